@@ -1,0 +1,138 @@
+"""The recorded syllables, each cut into its consonant and the single pulses of its voice."""
+
+import functools
+import math
+import os
+import statistics
+from dataclasses import dataclass
+from operator import mul, sub
+from pathlib import Path
+
+from .. import paths
+from ..baking import digest, raw_format, run, scratch, unpack
+from ..errors import ContentError
+from ..samples import RATE, Samples, block_levels, count, faded, rms, scaled
+from .pinyin import Syllable
+
+FOLDER = Path("/usr/share/gcin-voice/ogg")
+PULSE_SCRIPT = Path(__file__).with_name("pulses.praat")
+TONE_SUFFIXES = {1: "", 2: "2", 3: "3", 4: "4", 5: "1"}
+PITCH_RANGES = {1: (290, 480), 2: (260, 460), 3: (160, 350), 4: (170, 460), 5: (230, 460)}
+# The tones to try for each tone, nearest in pitch first.
+STAND_INS = {1: (1, 2, 4, 3, 5), 2: (2, 4, 1, 3, 5), 3: (3, 4, 2, 1, 5), 4: (4, 2, 1, 3, 5)}
+SONORANTS = ("m", "n", "l", "r")
+
+FADING_END = 0.015
+THIRD_TONE_END = 0.055  # where the pitch of the third-tone recordings leaps up
+LONGEST_GAP = 0.02  # between two pulses of one voiced stretch
+SHORTEST_VOICE = 0.04
+FAINTEST_VOICE = 0.015
+CONSONANT_FLOOR = 0.012  # against the vowel
+EVENING = 0.5  # how far the loudness of the pulses is evened out, from 0 to 1
+
+
+@dataclass(frozen=True)
+class Pulse:
+    time: float
+    wave: Samples  # two periods under a window, scaled so that a vowel has about unit power
+
+
+@dataclass(frozen=True)
+class Recording:
+    noise: Samples  # the voiceless consonant
+    hum: list[Pulse]  # the voiced consonant
+    vowel: list[Pulse]
+
+
+def span(pulses: list[Pulse]) -> float:
+    return abs(pulses[-1].time - pulses[0].time) if pulses else 0.0
+
+
+@functools.lru_cache(maxsize=256)
+def recording(syllable: Syllable) -> Recording | None:
+    """The syllable in its own tone or else the nearest, if any recording of it is sound."""
+    if not FOLDER.is_dir():
+        raise ContentError("gcin-voice is not installed: run tools/setup.sh")
+    for tone in STAND_INS[min(syllable.tone, 4)]:
+        path = FOLDER / (syllable.zhuyin + TONE_SUFFIXES[tone]) / "5.ogg"
+        if path.exists() and (found := _cut(path, tone, syllable.initial in SONORANTS)):
+            return found
+    return None
+
+
+def _cut(path: Path, tone: int, sonorant: bool) -> Recording | None:
+    samples, times = _analyse(path, tone)
+    end = len(samples) / RATE - (THIRD_TONE_END if tone == 3 else FADING_END)
+    times = _voiced_stretch([time for time in times if FADING_END < time < end])
+    if not times or times[-1] - times[0] < SHORTEST_VOICE:
+        return None
+    marks = _on_peaks(samples, [count(time) for time in times])
+    loudest = max(block_levels(samples[marks[0] : marks[-1]]))
+    if loudest < FAINTEST_VOICE:
+        return None
+    samples = scaled(samples, 1 / loudest)
+    pulses = [_pulse(samples, marks, at) for at in range(len(marks))]
+    opening = _mouth_opening(pulses) if sonorant else 0
+    return Recording(_noise(samples[: marks[1]]), pulses[:opening], pulses[opening:])
+
+
+def _analyse(path: Path, tone: int) -> tuple[Samples, list[float]]:
+    """The samples and the times of the pulses, which are kept, for Praat is slow to start."""
+    filters = ["highpass", 110, "rate", RATE]
+    key = digest(path.read_bytes(), PULSE_SCRIPT.read_bytes(), PITCH_RANGES[tone], filters)
+    kept = paths.CACHE / "pulses" / f"{key}.txt"
+    if not kept.exists():
+        with scratch(kept.parent) as folder:
+            wave = folder / "syllable.wav"
+            run("sox", "-R", path, wave, *filters)
+            times = run("praat_nogui", "--run", PULSE_SCRIPT, wave, *PITCH_RANGES[tone])
+            (folder / "times").write_bytes(times)
+            os.replace(folder / "times", kept)
+    samples = unpack(run("sox", path, *raw_format(), "-", *filters))
+    return samples, [float(time) for time in kept.read_text().split()]
+
+
+def _voiced_stretch(times: list[float]) -> list[float]:
+    """The longest unbroken run of pulses. Stray ones are found in hissing consonants."""
+    runs = [times[:1]]
+    for earlier, time in zip(times, times[1:]):
+        if time - earlier > LONGEST_GAP:
+            runs.append([])
+        runs[-1].append(time)
+    return max(runs, key=len)
+
+
+def _on_peaks(samples: Samples, marks: list[int]) -> list[int]:
+    """Moves all marks alike onto the wave's peak, so that two recordings mix in phase."""
+    reach = min(map(sub, marks[1:], marks)) // 2
+    shift = max(range(-reach, reach), key=lambda by: sum(samples[mark + by] for mark in marks))
+    return [mark + shift for mark in marks]
+
+
+@functools.cache
+def _window(period: int) -> Samples:
+    return [0.5 - 0.5 * math.cos(math.pi * i / period) for i in range(2 * period)]
+
+
+def _pulse(samples: Samples, marks: list[int], at: int) -> Pulse:
+    near = marks[max(0, at - 2) : at + 3]
+    period = statistics.median_low(map(sub, near[1:], near))
+    stretch = samples[marks[at] - period : marks[at] + period]
+    gain = max(rms(stretch), 0.1) ** -EVENING
+    return Pulse(marks[at] / RATE, scaled(list(map(mul, stretch, _window(period))), gain))
+
+
+def _mouth_opening(pulses: list[Pulse]) -> int:
+    """The pulse at which a hum becomes a vowel: where the high overtones come in."""
+    brightness = [rms(list(map(sub, pulse.wave[1:], pulse.wave))) for pulse in pulses]
+    halfway = (min(brightness[2:]) + max(brightness[2:])) / 2
+    opening = next(at for at in range(2, len(pulses)) if brightness[at] >= halfway)
+    return min(opening, len(pulses) * 2 // 3)
+
+
+def _noise(samples: Samples) -> Samples:
+    """What comes before the voice, without the silence at its start."""
+    step = count(0.004)
+    levels = block_levels(samples, step)
+    first = next((at for at, level in enumerate(levels) if level > CONSONANT_FLOOR), len(levels))
+    return faded(samples[max(0, first - 1) * step :], step, step)

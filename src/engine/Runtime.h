@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/core/Geometry.h"
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class Host;
+class Renderer;
+class Stage;
+
+// The whole engine, for one run of an app. Make it after its host and before the app, and let them
+// go in the opposite order.
+class Runtime {
+public:
+    struct Options {
+        std::string contentFolder;
+        std::string dataFolder;
+        Rect stageArea{0, 0, 1024, 768};
+    };
+
+    // Throws if the content folder holds no content.
+    Runtime(Host& host, const Options& options);
+    ~Runtime();
+
+    // Everything of a tick but its drawing.
+    void tick();
+
+    Stage& stage();
+    Renderer& renderer();
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> _parts;
+};
+
+} // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/core/Service.h"
+#include "engine/display/Bitmap.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Stage;
+
+// Keeps a picture of the stage up to date. The stage's area is shown whole and centred, with as
+// much around it as fits.
+class Renderer : public Service<Renderer> {
+public:
+    explicit Renderer(const Stage& stage);
+    ~Renderer();
+
+    // In pixels. Until it is called, the picture has the size of the stage's area.
+    void resize(int width, int height);
+    int width() const;
+    int height() const;
+    // From the stage's coordinates to pixels.
+    const Matrix& view() const { return _view; }
+
+    // Draws what has changed, and returns the rectangles of pixels that it touched.
+    std::vector<Rect> draw();
+    // Makes the next draw() draw everything.
+    void invalidate();
+
+    // Rows of width() opaque 0xAARRGGBB pixels, the top one first.
+    const std::uint32_t* pixels() const;
+    void writePng(const std::string& file) const;
+
+    Image snapshot(const Node& node, const Rect& area, std::optional<Color> ground);
+
+private:
+    struct State;
+
+    const Stage& _stage;
+    Matrix _view;
+    std::unique_ptr<State> _state;
+};
+
+} // namespace engine

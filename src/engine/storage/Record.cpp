@@ -1,0 +1,45 @@
+#include "engine/storage/Record.h"
+
+#include "engine/core/Errors.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/ValueJson.h"
+
+namespace engine {
+
+Record::Record(std::string file) : Value(Map()), _file(std::move(file)) {
+    try {
+        read();
+    } catch (const std::system_error& error) {
+        // The file may hold months of progress, which an empty record must not replace.
+        _mayReplaceFile = false;
+        reportFault(_file + ": cannot be read: " + error.code().message());
+    }
+}
+
+void Record::read() {
+    const auto text = readIfPresent(_file);
+    if (!text) {
+        return;
+    }
+    if (auto value = fromJson(*text); value && value->isMap()) {
+        Value::operator=(std::move(*value));
+    } else {
+        reportFault(_file + ": is damaged, and is kept as " + moveAside(_file).string());
+    }
+}
+
+bool Record::flush() {
+    if (!_mayReplaceFile) {
+        reportFault(_file + ": is not written, because it could not be read");
+        return false;
+    }
+    try {
+        replaceDurably(_file, toJson(*this) + '\n');
+        return true;
+    } catch (const std::system_error& error) {
+        reportFault(_file + ": cannot be written: " + error.code().message());
+        return false;
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/storage/Value.h"
+
+namespace engine {
+
+// A map that is kept between runs. It is empty at first, and changes stay in memory until flush().
+class Record : public Value {
+public:
+    // Reads the file. One that cannot be understood is moved aside, and the record starts empty.
+    explicit Record(std::string file);
+    Record(const Record&) = delete;
+    Record& operator=(const Record&) = delete;
+
+    void clear() { Value::operator=(Map()); }
+
+    // Writes the whole record. A failure is reported as a fault, and leaves the old file whole.
+    bool flush();
+
+private:
+    void read();
+
+    std::string _file;
+    bool _mayReplaceFile = true;
+};
+
+} // namespace engine

@@ -1,0 +1,85 @@
+"""The curriculum's Chinese, held against a dictionary, the font and the stroke data."""
+
+import json
+import subprocess
+import unicodedata
+import unittest
+from collections import defaultdict
+
+from tools.content import curriculum
+from tools.content.curriculum.reader import CHARACTER
+from tools.content.curriculum.rules import toneless
+from tools.content.paths import PACKAGES
+
+FONT = "AR PL KaitiM GB"
+TONE_MARKS = "\u0304\u0301\u030c\u0300"
+NEUTRAL_TONE = 5
+
+# Where we read a word otherwise than the dictionary does, on purpose.
+MEANT_DIFFERENCES = {
+}
+
+
+def all_spoken():
+    for course in curriculum.courses():
+        yield from (course.title, *course.book_words, *course.pages)
+        for word in course.words:
+            yield from (word, word.phrase, *word.terms)
+
+
+def numbered(syllable: str) -> str:
+    """A syllable in the dictionary's spelling: lǜ is lu:4."""
+    marks = unicodedata.normalize("NFD", syllable)
+    tone = next((n for n, mark in enumerate(TONE_MARKS, 1) if mark in marks), NEUTRAL_TONE)
+    return f"{toneless(syllable).replace('ü', 'u:')}{tone}"
+
+
+def dictionary() -> dict[str, set[str]]:
+    """The readings of each simplified headword."""
+    script = (PACKAGES / "cc-cedict/data/all.js").read_text(encoding="utf-8")
+    readings = defaultdict(set)
+    for _, simplified, pinyin, *_ in json.loads(script.removeprefix("export default"))["all"]:
+        readings[simplified].add(pinyin.lower())
+    return dict(readings)
+
+
+def headwords(spoken: curriculum.Spoken, known: dict):
+    """Cuts a text into the longest words that the dictionary has, each with our reading of it."""
+    text, syllables = spoken.text, spoken.syllables
+    while text:
+        length = next((n for n in range(len(text), 1, -1) if text[:n] in known), 1)
+        word, text = text[:length], text[length:]
+        if count := len(CHARACTER.findall(word)):
+            yield word, syllables[:count]
+            syllables = syllables[count:]
+
+
+class ChineseTest(unittest.TestCase):
+    def test_readings_agree_with_the_dictionary(self):
+        known = dictionary()
+        differences = {
+            (word, " ".join(syllables))
+            for spoken in all_spoken()
+            for word, syllables in headwords(spoken, known)
+            if " ".join(map(numbered, syllables)) not in known.get(word, ())
+        }
+        self.assertEqual(differences, MEANT_DIFFERENCES)
+
+    def test_a_word_is_read_one_way_throughout(self):
+        readings = defaultdict(set)
+        for spoken in all_spoken():
+            readings[spoken.text].add(spoken.pinyin)
+        self.assertEqual({text: ways for text, ways in readings.items() if len(ways) > 1}, {})
+
+    def test_the_font_has_every_character(self):
+        ranges = subprocess.check_output(["fc-list", "--format=%{charset} ", FONT], text=True)
+        covered = set()
+        for span in ranges.split():
+            first, _, last = span.partition("-")
+            covered.update(map(chr, range(int(first, 16), int(last or first, 16) + 1)))
+        self.assertEqual({c for spoken in all_spoken() for c in spoken.text} - covered, set())
+
+    def test_every_taught_character_has_strokes(self):
+        taught = [word.text for course in curriculum.courses() for word in course.words]
+        folder = PACKAGES / "hanzi-writer-data"
+        self.assertEqual([c for c in taught if not (folder / f"{c}.json").exists()], [])

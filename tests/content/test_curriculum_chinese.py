@@ -17,6 +17,15 @@ NEUTRAL_TONE = 5
 
 # Where we read a word otherwise than the dictionary does, on purpose.
 MEANT_DIFFERENCES = {
+    # The mainland's standard readings, which children meet at school.
+    ("西边", "xī bian"),
+    ("玫瑰花", "méi gui huā"),
+    ("勤快", "qín kuai"),
+    ("灯笼", "dēng long"),
+    ("太阳", "tài yáng"),
+    ("一个", "yī gè"),
+    # Not a word where it stands: 抱着 / 花蜜.
+    ("着花", "zhe huā"),
 }
 
 

@@ -14,8 +14,10 @@ struct DataStringType {
     static constexpr unsigned WORDS_PER_COURSE = 8;
     static constexpr unsigned TERMS_PER_WORD = 3;
 
-    template <typename T> using PerCourse = std::array<T, COURSE_COUNT>;
-    template <typename T> using PerWord = std::array<T, WORDS_PER_COURSE>;
+    template <typename T>
+    using PerCourse = std::array<T, COURSE_COUNT>;
+    template <typename T>
+    using PerWord = std::array<T, WORDS_PER_COURSE>;
     using SoundNames = std::vector<std::string>;
 
     // The last field of a badge key, and the names of a course's part-entered flags.

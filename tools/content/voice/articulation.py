@@ -6,13 +6,14 @@ its pulses in reverse order: yā backwards is āi, and nā backwards is ān. A v
 short, or a syllable that was not recorded, goes on in another syllable with the same final.
 """
 
+import random
 from dataclasses import dataclass, replace
 from os.path import commonprefix
 
 from ..errors import ContentError
-from ..samples import Samples
+from ..samples import Samples, amplitude, count, faded, rms, scaled
 from .pinyin import TONELESS, Syllable, parse
-from .recordings import Pulse, Recording, recording, span
+from .recordings import SONORANTS, Pulse, Recording, recording, span
 
 # The syllable whose beginning, reversed, ends each final.
 ENDINGS = {
@@ -39,6 +40,19 @@ BORROWED_VOWEL_SECONDS = 0.025  # of a syllable that lends only its consonant
 # Consonants that are brief and leave the most of a recording to its vowel.
 BRIEF_INITIALS = ("", "b", "d", "g", "j", "zh", "z", "l")
 
+# The recordings' breath is so faint and brief that tā is near dā, and huā near wā. These are the
+# seconds that each consonant needs at least, and its level in dB against the vowel.
+CONSONANTS = {
+    **dict.fromkeys(("p", "t", "k"), (0.085, -19)),
+    **dict.fromkeys(("q", "ch", "c"), (0.11, -17)),
+    **dict.fromkeys(("x", "sh", "s"), (0.12, -16)),
+    **dict.fromkeys(("j", "zh", "z"), (0.045, -19)),
+    "h": (0.1, -20),
+    "f": (0.09, -24),
+}
+MOST_BOOST = amplitude(22)
+LONGEST_BREATH = 0.02  # before a vowel or a hum
+
 
 @dataclass(frozen=True)
 class Articulation:
@@ -53,7 +67,28 @@ def articulate(syllable: Syllable, ends_low: bool) -> Articulation:
     vowels = [start.vowel]
     if span(start.vowel) < FULL_VOWEL_SECONDS and (rest := _rest_of_vowel(syllable, start)):
         vowels.append(rest)
-    return Articulation(start.noise, start.hum, vowels, _ending(syllable.final, ends_low))
+    noise = _consonant(syllable.initial, start.noise)
+    return Articulation(noise, start.hum, vowels, _ending(syllable.final, ends_low))
+
+
+def _consonant(initial: str, noise: Samples) -> Samples:
+    if initial in ("", *SONORANTS):
+        return faded(noise[-count(LONGEST_BREATH) :], count(LONGEST_BREATH / 2), 0)
+    if initial not in CONSONANTS or not noise:
+        return noise
+    seconds, decibels = CONSONANTS[initial]
+    noise = _lengthened(noise, count(seconds))
+    return scaled(noise, min(amplitude(decibels) / rms(noise), MOST_BOOST))
+
+
+def _lengthened(noise: Samples, length: int) -> Samples:
+    """Draws noise out by going back and forth in it, by uneven steps so that it does not buzz."""
+    steps = random.Random(0)
+    while len(noise) < length:
+        turn = int(len(noise) * steps.uniform(0.55, 0.8))
+        back = noise[int(turn * steps.uniform(0.6, 0.8)) : turn]
+        noise = noise[:turn] + back[::-1] + back + noise[turn:]
+    return noise
 
 
 def _first(pulses: list[Pulse], seconds: float) -> list[Pulse]:

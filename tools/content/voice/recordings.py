@@ -11,7 +11,7 @@ from pathlib import Path
 from .. import paths
 from ..baking import digest, raw_format, run, scratch, unpack
 from ..errors import ContentError
-from ..samples import RATE, Samples, block_levels, count, faded, rms, scaled
+from ..samples import BLOCK, RATE, Samples, block_levels, count, faded, rms, scaled
 from .pinyin import Syllable
 
 FOLDER = Path("/usr/share/gcin-voice/ogg")
@@ -27,7 +27,10 @@ THIRD_TONE_END = 0.055  # where the pitch of the third-tone recordings leaps up
 LONGEST_GAP = 0.02  # between two pulses of one voiced stretch
 SHORTEST_VOICE = 0.04
 FAINTEST_VOICE = 0.015
-CONSONANT_FLOOR = 0.012  # against the vowel
+LONGEST_LOSS = 0.05  # of pulses at the end; more shows a voice that breaks
+CONSONANT_FLOOR = 0.004  # against the vowel
+BREATH = 0.12  # against the vowel; fainter pulses after a voiceless consonant belong to it
+HISS = 0.5  # so bright a pulse is not voice
 EVENING = 0.5  # how far the loudness of the pulses is evened out, from 0 to 1
 
 
@@ -55,25 +58,29 @@ def recording(syllable: Syllable) -> Recording | None:
         raise ContentError("gcin-voice is not installed: run tools/setup.sh")
     for tone in STAND_INS[min(syllable.tone, 4)]:
         path = FOLDER / (syllable.zhuyin + TONE_SUFFIXES[tone]) / "5.ogg"
-        if path.exists() and (found := _cut(path, tone, syllable.initial in SONORANTS)):
+        if path.exists() and (found := _cut(path, tone, syllable.initial)):
             return found
     return None
 
 
-def _cut(path: Path, tone: int, sonorant: bool) -> Recording | None:
+def _cut(path: Path, tone: int, initial: str) -> Recording | None:
     samples, times = _analyse(path, tone)
     end = len(samples) / RATE - (THIRD_TONE_END if tone == 3 else FADING_END)
     times = _voiced_stretch([time for time in times if FADING_END < time < end])
-    if not times or times[-1] - times[0] < SHORTEST_VOICE:
+    if not times or times[-1] - times[0] < SHORTEST_VOICE or end - times[-1] > LONGEST_LOSS:
         return None
     marks = _on_peaks(samples, [count(time) for time in times])
     loudest = max(block_levels(samples[marks[0] : marks[-1]]))
     if loudest < FAINTEST_VOICE:
         return None
     samples = scaled(samples, 1 / loudest)
+    if initial not in ("", *SONORANTS):
+        marks = marks[_voice_onset(samples, marks) :]
+    if marks[-1] - marks[0] < count(SHORTEST_VOICE) or _holds_voice(samples[: marks[0]]):
+        return None
     pulses = [_pulse(samples, marks, at) for at in range(len(marks))]
-    opening = _mouth_opening(pulses) if sonorant else 0
-    return Recording(_noise(samples[: marks[1]]), pulses[:opening], pulses[opening:])
+    opening = _mouth_opening(pulses) if initial in SONORANTS else 0
+    return Recording(_noise(samples[: marks[0]]), pulses[:opening], pulses[opening:])
 
 
 def _analyse(path: Path, tone: int) -> tuple[Samples, list[float]]:
@@ -109,6 +116,25 @@ def _on_peaks(samples: Samples, marks: list[int]) -> list[int]:
     return [mark + shift for mark in marks]
 
 
+def _brightness(wave: Samples) -> float:
+    return rms(list(map(sub, wave[1:], wave)))
+
+
+def _holds_voice(consonant: Samples) -> bool:
+    """Whether the pulses were lost at the start of the vowel."""
+    blocks = (consonant[at : at + BLOCK] for at in range(0, len(consonant) - BLOCK, BLOCK))
+    return any(rms(block) > max(2 * BREATH, 4 * _brightness(block)) for block in blocks)
+
+
+def _voice_onset(samples: Samples, marks: list[int]) -> int:
+    """The first mark that is on the voice, for Praat finds a pitch in some breath and hiss too."""
+    for at, (start, end) in enumerate(zip(marks, marks[1:])):
+        period = samples[start:end]
+        if rms(period) > BREATH and _brightness(period) < HISS * rms(period):
+            return at
+    return len(marks) - 1
+
+
 @functools.cache
 def _window(period: int) -> Samples:
     return [0.5 - 0.5 * math.cos(math.pi * i / period) for i in range(2 * period)]
@@ -124,7 +150,7 @@ def _pulse(samples: Samples, marks: list[int], at: int) -> Pulse:
 
 def _mouth_opening(pulses: list[Pulse]) -> int:
     """The pulse at which a hum becomes a vowel: where the high overtones come in."""
-    brightness = [rms(list(map(sub, pulse.wave[1:], pulse.wave))) for pulse in pulses]
+    brightness = [_brightness(pulse.wave) for pulse in pulses]
     halfway = (min(brightness[2:]) + max(brightness[2:])) / 2
     opening = next(at for at in range(2, len(pulses)) if brightness[at] >= halfway)
     return min(opening, len(pulses) * 2 // 3)
@@ -135,4 +161,4 @@ def _noise(samples: Samples) -> Samples:
     step = count(0.004)
     levels = block_levels(samples, step)
     first = next((at for at, level in enumerate(levels) if level > CONSONANT_FLOOR), len(levels))
-    return faded(samples[max(0, first - 1) * step :], step, step)
+    return faded(samples[max(0, first - 1) * step :], step, step // 2)

@@ -28,6 +28,7 @@ LOW_PITCH = 290
 # In seconds.
 MARGIN = 0.04  # of silence at each end of a line
 CLOSURE = 0.03  # of silence before a stop
+NOISE_OVERLAP = 0.002  # of a consonant with its vowel
 BLEND = 0.05  # from one recording into the next
 PITCH_GLIDE = 0.06  # from one syllable into the next, where the voice runs on
 RELEASE = 0.11  # of the voice before a pause
@@ -76,7 +77,7 @@ def speak(gestures: list[Gesture]) -> Take:
             if gesture.syllable.initial in STOPS and before and not before.pause:
                 now += CLOSURE
             mix_into(track, scaled(noise, gain), count(now))
-            now += max(0.0, len(noise) / RATE - 0.004)
+            now += max(0.0, len(noise) / RATE - NOISE_OVERLAP)
         seconds = max(gesture.seconds - (now - start), gesture.seconds * LEAST_VOICE)
         stretches = _lay_out(parts, seconds, gesture.seconds * MOST_HUM)
         pitch = _pitch(gesture.contour, stretches, before.contour[-1][1] if runs_in else None)

@@ -1,16 +1,18 @@
 """Narrated films on one timeline: shots, actors, spoken lines and their captions."""
 
 import contextlib
+from dataclasses import replace
 
 from tools.content import voice
 from tools.content.scene import Clip, Track
-from tools.content.sound import Sound
+from tools.content.sound import FRAME_RATE, Sound
 
 from . import cast, motions, stage, ui
 
 _FADE = 10  # frames
 _LEAD_IN, _BREATH = 8, 8  # frames before a shot's first line, and after every line
-_CAPTION_BOTTOM = 748
+_CAPTION_BOTTOM = 750
+_CAPTION_LINE = (48, 920)  # the smallest size of character, and the widest line
 
 
 class Player(cast.Actor):
@@ -20,6 +22,7 @@ class Player(cast.Actor):
         super().__init__(who, face or "smile")
         self.track: Track = shot.add(Clip(), **placing)
         self._shot, self._doing = shot, (doing, 1, face)
+        self._x = self.track.placement["x"]
 
     def start(self, gesture: str | None, face: str | None = None, frame: int | None = None):
         """Changes gesture now, or on `frame`. After None it is yours to `pose`."""
@@ -29,8 +32,10 @@ class Player(cast.Actor):
         return self
 
     def walk(self, to, frames: int = 40, then: str = "idle"):
-        """Walks to a point, starting now. The shot's clock does not wait for it."""
-        now = self._shot.now
+        """Turns and walks to a point, starting now. The shot's clock does not wait for it."""
+        now, backwards = self._shot.now, (to[0] - self._x) * self.track.placement["scale_x"] < 0
+        self._x = to[0]
+        self.track.tween(now - 1, now, "hold", scale_x=-1 if backwards else 1)
         self.track.move(now, now + frames, to, "linear")
         return self.start("walking").start(then, frame=now + frames)
 
@@ -52,7 +57,7 @@ class Shot(Clip):
         self.now = 1
         self.sounds: list[tuple[int, Sound, bool]] = []
         self._captioned = captions
-        self._captions: list[tuple[ui.SentenceBar, Sound, int, int]] = []
+        self._captions: list[tuple[ui.SentenceBar, int, int]] = []
         self._players: list[Player] = []
 
     def actor(self, who=cast.XIAOLI, at=(300, stage.GROUND), doing="idle", face=None, **placing):
@@ -73,8 +78,7 @@ class Shot(Clip):
         if by:
             by.say(sound, first)
         if self._captioned if caption is None else caption:
-            bar = ui.SentenceBar(text, pinyin, marked=marked)
-            self._captions.append((bar, sound, first, self.now - 1))
+            self._caption(text, pinyin, sound, first, marked)
         return first
 
     def play(self, sound: Sound, frame: int | None = None) -> None:
@@ -90,11 +94,22 @@ class Shot(Clip):
         self.reach(self.now + _FADE)
         for player in self._players:
             player.finish(self.frames)
-        for bar, sound, first, last in self._captions:
+        for bar, first, last in self._captions:
             at = (stage.CENTRE[0], _CAPTION_BOTTOM + bar.bounds[1])
-            self.add(bar, at=at, first=first, last=last)
-            lights = bar.sentence.karaoke(sound)
-            self.add(lights, at=at, first=first, last=first + lights.frames - 1, sync=True)
+            self.add(bar, at=at, first=first, last=last, sync=True)
+
+    def _caption(self, text: str, pinyin: str, sound: Sound, first: int, marked) -> None:
+        """A long sentence is shown a line at a time, so that it never hides the actors."""
+        times, shown = sound.syllables, first
+        for words, syllables in ui.split_lines(text, pinyin, *_CAPTION_LINE):
+            count = len(syllables.split())
+            spoken, times = replace(sound, syllables=times[:count]), times[count:]
+            after = first + round(times[0][0] * FRAME_RATE) if times else self.now
+            bar = ui.SentenceBar(words, syllables, marked=[m for m in marked if m in words])
+            lights = bar.sentence.karaoke(spoken, first - shown + 1)
+            bar.add(lights.reach(after - shown))
+            self._captions.append((bar, shown, after - 1))
+            shown = after
 
 
 class Movie:

@@ -70,6 +70,17 @@ def _wrapped(cells: list[Cell], width: float) -> list[list[Cell]]:
     return [cells[:at], *_wrapped(cells[at:], width)]
 
 
+def split_lines(text: str, pinyin: str, size: float, width: float) -> list[tuple[str, str]]:
+    """The text and the pinyin of each line that a sentence would be set in."""
+    return [
+        (
+            "".join(cell.character for cell in cells),
+            " ".join(cell.syllable for cell in cells if cell.syllable),
+        )
+        for cells in _wrapped(_cells(text, pinyin, size), width)
+    ]
+
+
 class Sentence(Clip):
     """Centred lines. `cells[i]` is where `text[i]` stands; the `marked` words are highlighted."""
 

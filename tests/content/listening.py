@@ -4,8 +4,8 @@ import math
 import tempfile
 from pathlib import Path
 
-from tools.content.baking import run, unpack
-from tools.content.samples import RATE
+from tools.content.baking import pack, raw_format, run, unpack
+from tools.content.samples import RATE, rms
 from tools.content.sound import Sound
 
 PITCH_SCRIPT = """
@@ -52,3 +52,9 @@ def heard_tone(pitch: list[float]) -> int | None:
     if start - middle > 1.5 and middle - end > 4:
         return 4
     return None
+
+
+def band_level(samples: list[float], low: int, high: int) -> float:
+    """The share of the sound between two frequencies, in dB."""
+    command = ["sox", *raw_format(), "-", *raw_format(), "-", "sinc", "-t", 50, f"{low}-{high}"]
+    return 20 * math.log10(rms(unpack(run(*command, stdin=pack(samples)))) / rms(samples))

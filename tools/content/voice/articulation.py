@@ -6,12 +6,15 @@ its pulses in reverse order: yā backwards is āi, and nā backwards is ān. A v
 short, or a syllable that was not recorded, goes on in another syllable with the same final.
 """
 
+import itertools
+import math
 import random
+from collections.abc import Iterator
 from dataclasses import dataclass, replace
 from os.path import commonprefix
 
 from ..errors import ContentError
-from ..samples import Samples, amplitude, count, faded, rms, scaled
+from ..samples import RATE, Samples, amplitude, count, faded, rms, scaled
 from .pinyin import TONELESS, Syllable, parse
 from .recordings import SONORANTS, Pulse, Recording, recording, span
 
@@ -50,6 +53,7 @@ CONSONANTS = {
     "h": (0.1, -20),
     "f": (0.09, -24),
 }
+RUMBLE_HERTZ = 900
 MOST_BOOST = amplitude(22)
 LONGEST_BREATH = 0.02  # before a vowel or a hum
 
@@ -67,18 +71,28 @@ def articulate(syllable: Syllable, ends_low: bool) -> Articulation:
     vowels = [start.vowel]
     if span(start.vowel) < FULL_VOWEL_SECONDS and (rest := _rest_of_vowel(syllable, start)):
         vowels.append(rest)
-    noise = _consonant(syllable.initial, start.noise)
+    noise = _consonant(syllable, start.noise)
     return Articulation(noise, start.hum, vowels, _ending(syllable.final, ends_low))
 
 
-def _consonant(initial: str, noise: Samples) -> Samples:
+def _consonant(syllable: Syllable, noise: Samples) -> Samples:
+    initial = syllable.initial
     if initial in ("", *SONORANTS):
         return faded(noise[-count(LONGEST_BREATH) :], count(LONGEST_BREATH / 2), 0)
-    if initial not in CONSONANTS or not noise:
+    if initial not in CONSONANTS:
         return noise
     seconds, decibels = CONSONANTS[initial]
-    noise = _lengthened(noise, count(seconds))
+    if len(noise) < count(seconds / 2):
+        others = (found.noise for found in _kin(syllable))
+        noise = next((other for other in others if len(other) >= count(seconds / 2)), noise)
+    noise = _lengthened(_without_rumble(noise), count(seconds))
     return scaled(noise, min(amplitude(decibels) / rms(noise), MOST_BOOST))
+
+
+def _without_rumble(noise: Samples) -> Samples:
+    share = 1 - math.exp(-2 * math.pi * RUMBLE_HERTZ / RATE)
+    rumble = itertools.accumulate(noise, lambda low, sample: low + share * (sample - low))
+    return [sample - low for sample, low in zip(noise, rumble)]
 
 
 def _lengthened(noise: Samples, length: int) -> Samples:
@@ -95,8 +109,8 @@ def _first(pulses: list[Pulse], seconds: float) -> list[Pulse]:
     return [pulse for pulse in pulses if abs(pulse.time - pulses[0].time) <= seconds]
 
 
-def _borrowed_start(syllable: Syllable) -> Recording:
-    """The consonant of the recorded syllable that begins most like this one."""
+def _kin(syllable: Syllable) -> Iterator[Recording]:
+    """The recordings with the same initial, those that begin most like this syllable first."""
 
     def likeness(other: Syllable) -> tuple[int, bool]:
         front_vowels = syllable.final[:1] == "ü" and other.final == "i"
@@ -105,7 +119,12 @@ def _borrowed_start(syllable: Syllable) -> Recording:
     kin = [other for other in TONELESS if other.initial == syllable.initial]
     for other in sorted(kin, key=likeness, reverse=True):
         if found := recording(replace(other, tone=syllable.tone)):
-            return replace(found, vowel=_first(found.vowel, BORROWED_VOWEL_SECONDS))
+            yield found
+
+
+def _borrowed_start(syllable: Syllable) -> Recording:
+    if found := next(_kin(syllable), None):
+        return replace(found, vowel=_first(found.vowel, BORROWED_VOWEL_SECONDS))
     raise ContentError(f'there is no recording from which to make "{syllable.letters}"')
 
 

@@ -2,22 +2,14 @@
 
 import functools
 import math
-import os
 import statistics
 from dataclasses import dataclass
 from operator import mul, sub
-from pathlib import Path
 
-from .. import paths
-from ..baking import digest, raw_format, run, scratch, unpack
-from ..errors import ContentError
 from ..samples import BLOCK, RATE, Samples, block_levels, count, faded, rms, scaled
+from .analysis import analysed
 from .pinyin import Syllable
 
-FOLDER = Path("/usr/share/gcin-voice/ogg")
-PULSE_SCRIPT = Path(__file__).with_name("pulses.praat")
-TONE_SUFFIXES = {1: "", 2: "2", 3: "3", 4: "4", 5: "1"}
-PITCH_RANGES = {1: (290, 480), 2: (260, 460), 3: (160, 350), 4: (170, 460), 5: (230, 460)}
 # The tones to try for each tone, nearest in pitch first.
 STAND_INS = {1: (1, 2, 4, 3, 5), 2: (2, 4, 1, 3, 5), 3: (3, 4, 2, 1, 5), 4: (4, 2, 1, 3, 5)}
 SONORANTS = ("m", "n", "l", "r")
@@ -54,17 +46,14 @@ def span(pulses: list[Pulse]) -> float:
 @functools.lru_cache(maxsize=256)
 def recording(syllable: Syllable) -> Recording | None:
     """The syllable in its own tone or else the nearest, if any recording of it is sound."""
-    if not FOLDER.is_dir():
-        raise ContentError("gcin-voice is not installed: run tools/setup.sh")
     for tone in STAND_INS[min(syllable.tone, 4)]:
-        path = FOLDER / (syllable.zhuyin + TONE_SUFFIXES[tone]) / "5.ogg"
-        if path.exists() and (found := _cut(path, tone, syllable.initial)):
+        analysis = analysed(syllable.zhuyin, tone)
+        if analysis and (found := _cut(*analysis, tone, syllable.initial)):
             return found
     return None
 
 
-def _cut(path: Path, tone: int, initial: str) -> Recording | None:
-    samples, times = _analyse(path, tone)
+def _cut(samples: Samples, times: list[float], tone: int, initial: str) -> Recording | None:
     end = len(samples) / RATE - (THIRD_TONE_END if tone == 3 else FADING_END)
     times = _voiced_stretch([time for time in times if FADING_END < time < end])
     if not times or times[-1] - times[0] < SHORTEST_VOICE or end - times[-1] > LONGEST_LOSS:
@@ -81,22 +70,6 @@ def _cut(path: Path, tone: int, initial: str) -> Recording | None:
     pulses = [_pulse(samples, marks, at) for at in range(len(marks))]
     opening = _mouth_opening(pulses) if initial in SONORANTS else 0
     return Recording(_noise(samples[: marks[0]]), pulses[:opening], pulses[opening:])
-
-
-def _analyse(path: Path, tone: int) -> tuple[Samples, list[float]]:
-    """The samples and the times of the pulses, which are kept, for Praat is slow to start."""
-    filters = ["highpass", 110, "rate", RATE]
-    key = digest(path.read_bytes(), PULSE_SCRIPT.read_bytes(), PITCH_RANGES[tone], filters)
-    kept = paths.CACHE / "pulses" / f"{key}.txt"
-    if not kept.exists():
-        with scratch(kept.parent) as folder:
-            wave = folder / "syllable.wav"
-            run("sox", "-R", path, wave, *filters)
-            times = run("praat_nogui", "--run", PULSE_SCRIPT, wave, *PITCH_RANGES[tone])
-            (folder / "times").write_bytes(times)
-            os.replace(folder / "times", kept)
-    samples = unpack(run("sox", path, *raw_format(), "-", *filters))
-    return samples, [float(time) for time in kept.read_text().split()]
 
 
 def _voiced_stretch(times: list[float]) -> list[float]:

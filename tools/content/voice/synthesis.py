@@ -37,7 +37,7 @@ RELEASE = 0.11  # of the voice before a pause
 MOST_NOISE = 0.33
 MOST_HUM = 0.18
 LEAST_VOICE = 0.65
-ENDING_SHARE = 0.42
+ENDING_SHARE = 0.38
 
 JUNCTURE = 0.55  # loudness between two syllables where the voice runs on
 

@@ -58,12 +58,16 @@ public:
     bool pressed() const { return _pressed; }
     void setPressed(bool pressed) { _pressed = pressed; }
 
+    std::string description() const override;
+
 protected:
     void removed() override;
 
 private:
     void advance();
     void jump(int frame);
+    void arrive(int frame, bool stepped);
+    void setSounding(bool sounding);
     void follow(int time, bool stepped);
     void buildFrame(bool stepped);
     void createChild(std::size_t track);
@@ -75,6 +79,7 @@ private:
     std::unique_ptr<TimelineSounds> _sounds;
     std::string _symbol;
     Connection _advancing;
+    Connection _unloading;
     int _frame = 1;
     int _time = 0; // frames since its start, not wrapped, for the children that follow it
     bool _synced;  // follows its parent's playhead

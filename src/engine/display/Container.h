@@ -41,6 +41,9 @@ public:
     // Switches input for itself and its children together.
     void setInputEnabled(bool enabled);
 
+    // How an error message names it.
+    virtual std::string description() const;
+
     Rect boundsUnder(const Matrix& matrix) const override;
     Container* asContainer() override { return this; }
     const Container* asContainer() const override { return this; }

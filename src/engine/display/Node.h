@@ -43,6 +43,8 @@ public:
 
     Container* parent() const { return _parent; }
     bool onStage() const;
+    // On the stage and visible, as are all its ancestors.
+    bool shown() const;
     // Does nothing without a parent. The node may be gone afterwards, unless code holds it.
     void removeFromParent();
     // Puts it above its siblings.
@@ -88,6 +90,7 @@ public:
     void setMask(NodePtr mask);
     const NodePtr& mask() const { return _mask; }
     bool isMask() const { return _maskedCount > 0; }
+    bool maskAdmits(Point stagePoint) const;
 
     Matrix matrix() const;
     Matrix stageMatrix() const;

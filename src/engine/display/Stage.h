@@ -53,7 +53,6 @@ private:
 
     Rect _area;
     Point _pointer;
-    bool _pointerIsDown = false;
     std::vector<std::weak_ptr<Node>> _pressed;
     std::weak_ptr<Node> _focus;
     Signal<Point> _pointerMoved;

@@ -1,0 +1,269 @@
+#include "engine/display/Clip.h"
+
+#include "engine/core/Clock.h"
+#include "engine/display/Leaves.h"
+#include "engine/display/TimelineSounds.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace engine {
+
+namespace {
+
+const std::string noLabel;
+
+double valueAt(const std::vector<Keyframe>& keys, int frame) {
+    const auto next = std::ranges::upper_bound(keys, frame, {}, &Keyframe::frame);
+    if (next == keys.begin()) {
+        return next->value;
+    }
+    const Keyframe& from = *std::prev(next);
+    if (next == keys.end() || from.frame == frame) {
+        return from.value;
+    }
+    const double time = static_cast<double>(frame - from.frame) / (next->frame - from.frame);
+    return std::lerp(from.value, next->value, eased(next->ease, time));
+}
+
+} // namespace
+
+ClipPtr Clip::create(std::string name) {
+    static const auto empty = std::make_shared<const Definition>();
+    auto clip = create(empty, nullptr);
+    clip->setName(std::move(name));
+    return clip;
+}
+
+ClipPtr Clip::create(DefinitionPtr definition, std::shared_ptr<SceneInstance> scene) {
+    return std::make_shared<Clip>(std::move(definition), std::move(scene), false);
+}
+
+Clip::Clip(DefinitionPtr definition, std::shared_ptr<SceneInstance> scene, bool synced)
+    : _definition(std::move(definition)), _timeline(std::get<ClipDefinition>(_definition->value)),
+      _scene(std::move(scene)), _trackNodes(_timeline.tracks.size()), _synced(synced) {
+    if (!_timeline.cues.empty()) {
+        _sounds = std::make_unique<TimelineSounds>(_timeline.cues, _scene.get());
+    }
+    if (_scene && (_sounds || frameCount() > 1)) {
+        _unloading = _scene->unloading.connect([this] {
+            stop();
+            Clip::removed();
+        });
+    }
+    if (isButton()) {
+        setChildrenTouchable(false);
+        setHandCursor(true);
+    }
+    if (!_synced && !std::ranges::binary_search(_timeline.stops, 1)) {
+        play();
+    }
+    buildFrame(false);
+}
+
+Clip::~Clip() = default;
+
+int Clip::frameCount() const {
+    return _timeline.frames;
+}
+
+bool Clip::isButton() const {
+    return _timeline.button;
+}
+
+const std::string& Clip::frameLabel() const {
+    const auto found = _timeline.labels.find(_frame);
+    return found == _timeline.labels.end() ? noLabel : found->second;
+}
+
+const std::string& Clip::currentLabel() const {
+    const auto next = _timeline.labels.upper_bound(_frame);
+    return next == _timeline.labels.begin() ? noLabel : std::prev(next)->second;
+}
+
+bool Clip::hasLabel(std::string_view label) const {
+    return std::ranges::any_of(_timeline.labels,
+                               [label](const auto& entry) { return entry.second == label; });
+}
+
+int Clip::frameOf(std::string_view label) const {
+    for (const auto& [frame, name] : _timeline.labels) {
+        if (name == label) {
+            return frame;
+        }
+    }
+    throw std::runtime_error(fmt::format("{} has no label \"{}\"", description(), label));
+}
+
+std::string Clip::description() const {
+    return _symbol.empty() ? Container::description() : fmt::format("\"{}\"", _symbol);
+}
+
+void Clip::play() {
+    if (_scene && _scene->unloaded()) {
+        return;
+    }
+    _synced = false;
+    _playing = true;
+    if (!_advancing && (frameCount() > 1 || _sounds)) {
+        _advancing = Clock::current().step(Step::Timelines).connect([this] { advance(); });
+    }
+    setSounding(true);
+}
+
+void Clip::stop() {
+    _playing = false;
+    _advancing = {};
+    setSounding(false);
+}
+
+void Clip::gotoAndPlay(int frame) {
+    jump(frame);
+    play();
+}
+
+void Clip::gotoAndStop(int frame) {
+    stop();
+    if (std::clamp(frame, 1, frameCount()) != _frame) {
+        jump(frame);
+    } else if (_sounds) {
+        _sounds->endNarration();
+    }
+}
+
+void Clip::jump(int frame) {
+    _synced = false;
+    _time = std::clamp(frame, 1, frameCount()) - 1;
+    arrive(_time + 1, false);
+}
+
+void Clip::advance() {
+    if (_sounds) {
+        setSounding(true);
+    }
+    if (frameCount() == 1) {
+        return;
+    }
+    _time = _frame % frameCount();
+    arrive(_time + 1, true);
+    if (std::ranges::binary_search(_timeline.stops, _frame)) {
+        stop();
+    } else if (_sounds && _frame != 1) {
+        // A wrap may yet be stopped by a tick handler, so frame 1 sounds at the next advance.
+        setSounding(true);
+    }
+}
+
+void Clip::follow(int time, bool stepped) {
+    const std::vector<int>& stops = _timeline.stops;
+    const int frame = stops.empty() ? time % frameCount() + 1 : std::min(time + 1, stops.front());
+    const bool sounding = stepped && _sounds && onStage();
+    _time = stops.empty() ? time : frame - 1;
+    if (sounding) {
+        _sounds->run();
+    }
+    if (frame != _frame || !stepped) {
+        arrive(frame, stepped);
+    } else {
+        buildFrame(stepped);
+    }
+    if (sounding) {
+        _sounds->run();
+    }
+}
+
+void Clip::arrive(int frame, bool stepped) {
+    _frame = frame;
+    if (_sounds) {
+        if (!stepped) {
+            _sounds->endNarration();
+        }
+        _sounds->arrive(frame, (stepped || !_synced) && onStage());
+    }
+    buildFrame(stepped);
+}
+
+// A clip that is off the stage is silent.
+void Clip::setSounding(bool sounding) {
+    if (_sounds && !sounding) {
+        _sounds->halt();
+    } else if (_sounds && onStage()) {
+        _sounds->run();
+    }
+    for (const NodePtr& node : _trackNodes) {
+        if (auto* inner = dynamic_cast<Clip*>(node.get()); inner && inner->_synced) {
+            inner->setSounding(sounding);
+        }
+    }
+}
+
+void Clip::removed() {
+    if (_sounds) {
+        _sounds->endNarration();
+    }
+    Container::removed();
+}
+
+void Clip::buildFrame(bool stepped) {
+    const std::vector<Track>& tracks = _timeline.tracks;
+    for (std::size_t index = 0; index < tracks.size(); ++index) {
+        NodePtr& node = _trackNodes[index];
+        if (node && !tracks[index].spans(_frame)) {
+            remove(*std::exchange(node, nullptr));
+        } else if (!node && tracks[index].spans(_frame)) {
+            createChild(index);
+        }
+    }
+    for (std::size_t index = 0; index < tracks.size(); ++index) {
+        const Track& track = tracks[index];
+        Node* node = _trackNodes[index].get();
+        if (!node || node->parent() != this) {
+            continue;
+        }
+        for (std::size_t property = 0; property < propertyCount; ++property) {
+            if (const auto& keys = track.keys.at(property); !keys.empty()) {
+                node->setFromTimeline(static_cast<Property>(property), valueAt(keys, _frame));
+            }
+        }
+        if (track.mask >= 0) {
+            node->setMask(_trackNodes[static_cast<std::size_t>(track.mask)]);
+        }
+        if (!_synced && !track.sync) {
+            continue;
+        }
+        if (auto* inner = dynamic_cast<Clip*>(node); inner && inner->_synced) {
+            const bool throughout = track.first == 1 && track.last >= frameCount();
+            inner->follow(throughout ? _time : _frame - track.first, stepped);
+        }
+    }
+}
+
+void Clip::createChild(std::size_t track) {
+    const Track& plan = _timeline.tracks[track];
+    const NodePtr node = std::holds_alternative<ClipDefinition>(plan.child->value)
+                             ? std::make_shared<Clip>(plan.child, _scene, _synced || plan.sync)
+                             : createLeaf(plan.child);
+    node->setName(plan.name);
+    node->setVisible(!plan.hidden);
+    node->_maskedCount = plan.isMask ? 1 : 0;
+    if (plan.decor) {
+        node->setTouchable(false);
+        if (Container* container = node->asContainer()) {
+            container->setChildrenTouchable(false);
+        }
+    }
+
+    // It goes just above the highest child of an earlier track that code has not restacked.
+    const auto depth = static_cast<int>(track);
+    const auto below = std::find_if(children().rbegin(), children().rend(), [&](const NodePtr& n) {
+        return n->_track >= 0 && n->_track < depth;
+    });
+    insert(node, static_cast<std::size_t>(children().rend() - below));
+    node->_track = depth;
+    _trackNodes[track] = node;
+}
+
+} // namespace engine

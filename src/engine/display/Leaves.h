@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/display/Definition.h"
+
+namespace engine {
+
+// A leaf that shows a drawing of the content.
+class Art : public Node {
+public:
+    explicit Art(std::shared_ptr<const ArtDefinition> art) : _art(std::move(art)) {}
+
+    const ArtDefinition& definition() const { return *_art; }
+    Rect boundsUnder(const Matrix& matrix) const override { return matrix.apply(_art->bounds); }
+
+private:
+    std::shared_ptr<const ArtDefinition> _art;
+};
+
+// A leaf that shows a line as far as Property::Drawn says.
+class Line : public Node {
+public:
+    explicit Line(std::shared_ptr<const LineDefinition> line) : _line(std::move(line)) {}
+
+    const LineDefinition& definition() const { return *_line; }
+    std::vector<Point> drawnPoints() const;
+    Rect boundsUnder(const Matrix& matrix) const override;
+
+private:
+    std::shared_ptr<const LineDefinition> _line;
+};
+
+// The node for any definition but a clip's or a sound's.
+NodePtr createLeaf(const DefinitionPtr& definition);
+
+} // namespace engine

@@ -1,0 +1,245 @@
+#include "engine/render/Compositor.h"
+
+#include "engine/display/Bitmap.h"
+#include "engine/display/Clip.h"
+#include "engine/display/Shape.h"
+#include "engine/render/FilterKernels.h"
+#include "engine/render/LeafPainter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace engine {
+
+namespace {
+
+constexpr double tolerance = 1e-4;
+constexpr double pressedScale = 0.92;
+constexpr double maxRasterSide = 8192;
+constexpr double maxRasterPixels = 12e6;
+
+bool isUpright(const Matrix& matrix) {
+    return std::abs(matrix.b) < tolerance && std::abs(matrix.c) < tolerance;
+}
+
+Rect onWholePixels(const Rect& rect) {
+    const Point corner{std::round(rect.x), std::round(rect.y)};
+    return {corner.x, corner.y, std::round(rect.right()) - corner.x, std::round(rect.bottom()) - corner.y};
+}
+
+// The figure, if the node is a shape of one sharp-cornered rectangle.
+const Shape::Figure* plainRectangle(const Node& node) {
+    const auto* shape = dynamic_cast<const Shape*>(&node);
+    if (!shape || shape->figures().size() != 1) {
+        return nullptr;
+    }
+    const Shape::Figure& figure = shape->figures().front();
+    return figure.kind == Shape::Figure::Kind::Rectangle && figure.size == 0 ? &figure : nullptr;
+}
+
+// The pixels that a mask covers, if it is no more than an upright rectangle.
+std::optional<Rect> rectangleOf(const Node& mask, const Matrix& matrix) {
+    if (const Container* container = mask.asContainer(); container && container->children().size() == 1) {
+        const Node& only = *container->children().front();
+        return rectangleOf(only, matrix * only.matrix());
+    }
+    const Shape::Figure* figure = plainRectangle(mask);
+    if (figure && isUpright(matrix)) {
+        return onWholePixels(matrix.apply(figure->area));
+    }
+    return std::nullopt;
+}
+
+// A leaf at its own size is rasterised pixel for pixel. Other sizes share rasters half an octave
+// apart, so that growing and shrinking need few.
+double densityFor(const Matrix& matrix, const Rect& bounds, double viewDensity) {
+    const double scale = std::max(std::hypot(matrix.a, matrix.b), std::hypot(matrix.c, matrix.d));
+    const double step = std::max(std::ceil(2 * std::log2(scale / viewDensity) - 0.4), -4.0);
+    return std::min({viewDensity * std::exp2(step / 2),
+                     maxRasterSide / std::max(bounds.width, bounds.height),
+                     std::sqrt(maxRasterPixels / (bounds.width * bounds.height))});
+}
+
+void addRaster(RasterPtr raster, Matrix matrix, const Rect& clip, Sprites& out) {
+    Rect area = raster->area();
+    if (isUpright(matrix) && std::abs(std::abs(matrix.a) - 1) < tolerance &&
+        std::abs(std::abs(matrix.d) - 1) < tolerance) {
+        // On whole pixels it is copied, which is sharp and quick.
+        matrix = {std::round(matrix.a), 0, 0, std::round(matrix.d), std::floor(matrix.tx + 0.5), std::floor(matrix.ty + 0.5)};
+    } else {
+        area = area.grown(0.5);
+    }
+    const Rect box = matrix.apply(area).roundedOut().intersected(clip);
+    if (!box.empty() && matrix.invertible()) {
+        out.push_back({std::move(raster), matrix, {}, box});
+    }
+}
+
+Rect extentOf(const Sprites& sprites) {
+    Rect extent;
+    for (const Sprite& sprite : sprites) {
+        extent = extent.united(sprite.box);
+    }
+    return extent;
+}
+
+Matrix pressedLook(const Node& node) {
+    const Point centre = node.localBounds().centre();
+    return Matrix::translation(centre) * Matrix::scaling(pressedScale, pressedScale) *
+           Matrix::translation(centre * -1);
+}
+
+} // namespace
+
+std::uint64_t Sprite::fingerprint(Point origin) const {
+    const Point back = origin * -1;
+    return Fingerprint()
+        .add(raster ? raster->id() : 0, raster ? Matrix::translation(back) * matrix : Matrix{}, color, box.moved(back))
+        .value();
+}
+
+void paint(const Sprites& sprites, const Rect& area, Raster& target, Point origin) {
+    Canvas canvas(target);
+    canvas.transform(Matrix::translation(origin * -1));
+    for (const Sprite& sprite : sprites) {
+        const Rect part = sprite.box.intersected(area);
+        if (part.empty()) {
+            continue;
+        }
+        if (sprite.raster) {
+            canvas.paint(*sprite.raster, sprite.matrix, sprite.color.alpha, part);
+        } else {
+            canvas.fill(part, sprite.color);
+        }
+    }
+}
+
+Sprites Compositor::flatten(const Node& node, const Matrix& matrix, const Rect& clip) {
+    Sprites sprites;
+    addFiltered(node, matrix, clip, sprites);
+    return sprites;
+}
+
+void Compositor::addNode(const Node& node, const Matrix& outer, Rect clip, Sprites& out) {
+    const double alpha = std::min(node.alpha(), 1.0);
+    Matrix matrix = outer * node.matrix();
+    if (!node.visible() || node.isMask() || alpha < 0.002 || !matrix.invertible()) {
+        return;
+    }
+    if (const auto* clipNode = node.handCursor() ? dynamic_cast<const Clip*>(&node) : nullptr;
+        clipNode && clipNode->pressed()) {
+        matrix = matrix * pressedLook(node);
+    }
+
+    std::optional<Sprites> mask;
+    if (node.mask()) {
+        // A sibling is placed like the node, which also holds inside a button that is pressed.
+        const bool sibling = node.mask()->parent() == node.parent();
+        const Matrix placed = sibling ? outer * node.mask()->matrix() : _view * node.maskStageMatrix();
+        if (const auto rectangle = rectangleOf(*node.mask(), placed)) {
+            clip = clip.intersected(*rectangle);
+        } else {
+            mask = placed.invertible() ? flatten(*node.mask(), placed, clip) : Sprites();
+            clip = extentOf(*mask);
+        }
+        if (clip.empty()) {
+            return;
+        }
+    }
+
+    if (!mask && alpha == 1) {
+        addFiltered(node, matrix, clip, out);
+        return;
+    }
+    Sprites parts = flatten(node, matrix, clip);
+    if (parts.empty()) {
+        return;
+    }
+    const bool single = !mask && parts.size() == 1;
+    out.push_back(single ? parts.front() : compose(parts, extentOf(parts), {}, mask ? &*mask : nullptr));
+    out.back().color.alpha *= alpha;
+}
+
+void Compositor::addFiltered(const Node& node, const Matrix& matrix, const Rect& clip, Sprites& out) {
+    const bool tinted = node.colorTransform() != ColorTransform{};
+    if (node.filters().empty() && !tinted) {
+        addContent(node, matrix, clip, out);
+        return;
+    }
+    Filters filters = node.filters();
+    if (tinted) {
+        filters.emplace_back(node.colorTransform().matrix());
+    }
+    int reach = 0;
+    for (const Filter& filter : filters) {
+        reach += reachOf(filter, _density);
+    }
+    Sprites parts;
+    addContent(node, matrix, clip.grown(reach), parts);
+    if (!parts.empty()) {
+        Sprite layer = compose(parts, extentOf(parts).grown(reach), filters, nullptr);
+        addRaster(std::move(layer.raster), layer.matrix, clip, out);
+    }
+}
+
+void Compositor::addContent(const Node& node, const Matrix& matrix, const Rect& clip, Sprites& out) {
+    if (const Container* container = node.asContainer()) {
+        for (const NodePtr& child : container->children()) {
+            addNode(*child, matrix, clip, out);
+        }
+    } else {
+        addLeaf(node, matrix, clip, out);
+    }
+}
+
+void Compositor::addLeaf(const Node& leaf, const Matrix& matrix, const Rect& clip, Sprites& out) {
+    const Rect bounds = inkBounds(leaf);
+    if (bounds.empty() || !matrix.apply(bounds).overlaps(clip)) {
+        return;
+    }
+    const Shape::Figure* rectangle = plainRectangle(leaf);
+    if (rectangle && (isUpright(matrix) || rectangle->color.alpha == 0)) {
+        const Rect box = onWholePixels(matrix.apply(rectangle->area)).intersected(clip);
+        if (rectangle->color.alpha > 0 && !box.empty()) {
+            out.push_back({nullptr, {}, rectangle->color, box});
+        }
+        return;
+    }
+    const auto* bitmap = dynamic_cast<const Bitmap*>(&leaf);
+    const double density = bitmap ? bitmap->image().density : densityFor(matrix, bounds, _density);
+    addRaster(bitmap ? bitmap->image().pixels : paintLeaf(leaf, density, _cache),
+              matrix * Matrix::translation(bounds.origin()) * Matrix::scaling(1 / density, 1 / density),
+              clip, out);
+}
+
+Sprite Compositor::compose(const Sprites& parts, const Rect& area, const Filters& filters,
+                           const Sprites* mask) {
+    Fingerprint key = Fingerprint().add(area.width, area.height, std::uint64_t{parts.size()});
+    for (const Sprites* list : {&parts, mask}) {
+        for (std::size_t n = 0; list && n < list->size(); ++n) {
+            key.add((*list)[n].fingerprint(area.origin()));
+        }
+    }
+    for (const Filter& filter : filters) {
+        addFilter(key, filter);
+    }
+    const auto painted = [&area](const Sprites& sprites) {
+        Raster raster(static_cast<int>(area.width), static_cast<int>(area.height));
+        paint(sprites, area, raster, area.origin());
+        return raster;
+    };
+    RasterPtr raster = _cache.get(key, RasterCache::Keep::WhileShown, [&] {
+        Raster layer = painted(parts);
+        for (const Filter& filter : filters) {
+            applyFilter(filter, _density, layer);
+        }
+        if (mask) {
+            applyMask(painted(*mask), layer);
+        }
+        return layer;
+    });
+    return {std::move(raster), Matrix::translation(area.origin()), {}, area};
+}
+
+} // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/display/Node.h"
+#include "engine/render/RasterCache.h"
+
+namespace engine {
+
+// One step of drawing: a raster, or without one a plain colour, put into a box of whole pixels.
+struct Sprite {
+    RasterPtr raster;
+    Matrix matrix; // from the raster's pixels to the target's
+    Color color;   // its alpha counts for a raster too
+    Rect box;
+
+    // Equal for two sprites that draw the same, each seen from its `origin`.
+    std::uint64_t fingerprint(Point origin = {}) const;
+};
+using Sprites = std::vector<Sprite>;
+
+// Paints what of the sprites falls into `area`, on a raster whose corner lies at `origin`.
+void paint(const Sprites& sprites, const Rect& area, Raster& target, Point origin = {});
+
+// Turns a tree of nodes into the sprites that show it. Whatever needs a picture of its own (a
+// filter, a shaped mask, the fading of a group) is composed here, and cached by what went into it.
+class Compositor {
+public:
+    // `view` maps the stage to pixels, of which `density` make a unit.
+    Compositor(RasterCache& cache, const Matrix& view, double density)
+        : _cache(cache), _view(view), _density(density) {}
+
+    // The node and its filters under `matrix`, without its own alpha, mask or visibility.
+    Sprites flatten(const Node& node, const Matrix& matrix, const Rect& clip);
+
+private:
+    void addNode(const Node& node, const Matrix& outer, Rect clip, Sprites& out);
+    void addFiltered(const Node& node, const Matrix& matrix, const Rect& clip, Sprites& out);
+    void addContent(const Node& node, const Matrix& matrix, const Rect& clip, Sprites& out);
+    void addLeaf(const Node& leaf, const Matrix& matrix, const Rect& clip, Sprites& out);
+    Sprite compose(const Sprites& parts, const Rect& area, const Filters& filters,
+                   const Sprites* mask);
+
+    RasterCache& _cache;
+    Matrix _view;
+    double _density;
+};
+
+} // namespace engine

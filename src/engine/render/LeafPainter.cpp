@@ -1,0 +1,189 @@
+#include "engine/render/LeafPainter.h"
+
+#include "engine/content/ContentFolder.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Errors.h"
+#include "engine/display/Leaves.h"
+#include "engine/display/Shape.h"
+#include "engine/display/TextField.h"
+#include "engine/display/TextLayout.h"
+
+#include <librsvg/rsvg.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace engine {
+
+namespace {
+
+constexpr double pi = std::numbers::pi;
+
+void drawSvg(const std::string& file, cairo_t* cairo, const Rect& bounds) {
+    const std::string svg = readFile(file);
+    GError* error = nullptr;
+    // Read from memory, a document cannot refer to any other file.
+    if (RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()),
+                                                       svg.size(), &error)) {
+        const RsvgRectangle viewport{bounds.x, bounds.y, bounds.width, bounds.height};
+        rsvg_handle_render_document(handle, cairo, &viewport, &error);
+        g_object_unref(handle);
+    }
+    if (error) {
+        const std::string message = error->message;
+        g_error_free(error);
+        throw std::runtime_error(message.substr(0, message.find('\n')));
+    }
+}
+
+void drawArt(Canvas& canvas, const ArtDefinition& art) {
+    try {
+        drawSvg(art.file, canvas.cairo(), art.bounds);
+    } catch (const std::runtime_error& error) {
+        reportFault(art.file + ": the picture is missing or damaged: " + error.what());
+    }
+}
+
+void traceRoundedRect(cairo_t* cairo, const Rect& area, double radius) {
+    radius = std::min({radius, area.width / 2, area.height / 2});
+    const Rect inner = area.grown(-radius);
+    cairo_arc(cairo, inner.right(), inner.bottom(), radius, 0, pi / 2);
+    cairo_arc(cairo, inner.x, inner.bottom(), radius, pi / 2, pi);
+    cairo_arc(cairo, inner.x, inner.y, radius, pi, pi * 3 / 2);
+    cairo_arc(cairo, inner.right(), inner.y, radius, pi * 3 / 2, pi * 2);
+}
+
+void drawFigure(Canvas& canvas, const Shape::Figure& figure) {
+    cairo_t* cairo = canvas.cairo();
+    const Rect& area = figure.area;
+    if (figure.kind == Shape::Figure::Kind::Stroke) {
+        canvas.stroke(figure.points, figure.size, figure.color);
+        return;
+    }
+    if (area.empty()) {
+        return;
+    }
+    if (figure.kind == Shape::Figure::Kind::Ellipse) {
+        cairo_save(cairo);
+        canvas.transform({area.width / 2, 0, 0, area.height / 2, area.centre().x, area.centre().y});
+        cairo_arc(cairo, 0, 0, 1, 0, 2 * pi);
+        cairo_restore(cairo);
+    } else {
+        traceRoundedRect(cairo, area, figure.size);
+    }
+    canvas.setColor(figure.color);
+    cairo_fill(cairo);
+}
+
+bool showsCaret(const TextField& field) {
+    constexpr int blinkMilliseconds = 600;
+    return field.focused() && milliseconds() / blinkMilliseconds % 2 == 0;
+}
+
+void drawText(Canvas& canvas, const TextField& field) {
+    cairo_t* cairo = canvas.cairo();
+    const TextStyle& style = field.style();
+    const TextLayout layout(field.text() + field.composition(), style, field.wrapWidth());
+    const double pen = style.size / 16;
+    Rect box = field.box();
+    if (field.editable()) {
+        // Text that is too long for the field scrolls, so that its end stays in view.
+        const Rect window = box.grown(pen);
+        cairo_rectangle(cairo, window.x, window.y - style.size, window.width, window.height + 2 * style.size);
+        cairo_clip(cairo);
+        box.x -= std::max(layout.lastLine(box).right() - box.right(), 0.0);
+    }
+
+    layout.trace(cairo, box);
+    // The Chinese font has no bold of its own.
+    const double thickening = style.bold ? style.size * 0.025 : 0;
+    if (style.outline > 0) {
+        canvas.setColor(style.outlineColor);
+        cairo_set_line_width(cairo, 2 * style.outline + thickening);
+        cairo_stroke_preserve(cairo);
+    }
+    canvas.setColor(style.color);
+    if (style.bold) {
+        cairo_set_line_width(cairo, thickening);
+        cairo_stroke_preserve(cairo);
+    }
+    cairo_fill(cairo);
+
+    const Rect last = layout.lastLine(box);
+    if (!field.composition().empty()) {
+        const double width = TextLayout(field.composition(), style, {}).width();
+        canvas.fill({last.right() - width, last.bottom(), width, pen}, style.color);
+    }
+    if (showsCaret(field)) {
+        canvas.fill({last.right(), last.y, pen, last.height}, style.color);
+    }
+}
+
+Fingerprint fingerprintOf(const TextField& field) {
+    const TextStyle& style = field.style();
+    return Fingerprint().add(field.text(), field.composition(), field.wrapWidth().value_or(0),
+                             field.editable(), showsCaret(field), style.size, style.color,
+                             static_cast<int>(style.align), style.bold, style.outlineColor,
+                             style.outline, style.leading);
+}
+
+// A large picture is stretched to fill its last pixel, so that no seam shows beside it.
+double fitted(double length, int pixels, double density) {
+    return pixels > 256 ? pixels / length : density;
+}
+
+} // namespace
+
+Rect inkBounds(const Node& leaf) {
+    if (const auto* field = dynamic_cast<const TextField*>(&leaf)) {
+        // Tone marks and tails stand out of the line.
+        return field->box().grown(field->style().outline + field->style().size * 0.3).roundedOut();
+    }
+    // Ink that grows keeps its place on the pixel grid.
+    return dynamic_cast<const Art*>(&leaf) ? leaf.localBounds() : leaf.localBounds().roundedOut();
+}
+
+RasterPtr paintLeaf(const Node& leaf, double density, RasterCache& cache) {
+    using Keep = RasterCache::Keep;
+    const Rect bounds = inkBounds(leaf);
+    const auto cached = [&](Fingerprint key, Keep keep, const auto& draw) {
+        return cache.get(key.add(bounds, density), keep, [&] {
+            const Rect size = Rect{0, 0, bounds.width * density, bounds.height * density}.roundedOut();
+            Raster raster(static_cast<int>(size.width), static_cast<int>(size.height));
+            Canvas canvas(raster);
+            canvas.transform(Matrix::scaling(fitted(bounds.width, raster.width(), density),
+                                             fitted(bounds.height, raster.height(), density)) *
+                             Matrix::translation(bounds.origin() * -1));
+            draw(canvas);
+            return raster;
+        });
+    };
+
+    if (const auto* art = dynamic_cast<const Art*>(&leaf)) {
+        return cached(Fingerprint().add(art->definition().file), Keep::WhileThereIsRoom,
+                      [&](Canvas& canvas) { drawArt(canvas, art->definition()); });
+    }
+    if (const auto* field = dynamic_cast<const TextField*>(&leaf)) {
+        return cached(fingerprintOf(*field), Keep::WhileThereIsRoom,
+                      [&](Canvas& canvas) { drawText(canvas, *field); });
+    }
+    if (const auto* line = dynamic_cast<const Line*>(&leaf)) {
+        const LineDefinition& pen = line->definition();
+        const std::vector<Point> points = line->drawnPoints();
+        Fingerprint key = Fingerprint().add(pen.width, pen.color);
+        for (const Point point : points) {
+            key.add(point.x, point.y);
+        }
+        return cached(key, Keep::WhileShown,
+                      [&](Canvas& canvas) { canvas.stroke(points, pen.width, pen.color); });
+    }
+    const auto& shape = dynamic_cast<const Shape&>(leaf);
+    return cached(Fingerprint().add(shape.revision()), Keep::WhileShown, [&](Canvas& canvas) {
+        for (const Shape::Figure& figure : shape.figures()) {
+            drawFigure(canvas, figure);
+        }
+    });
+}
+
+} // namespace engine

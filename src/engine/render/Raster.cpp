@@ -1,0 +1,87 @@
+#include "engine/render/Raster.h"
+
+#include <cairo.h>
+
+#include <stdexcept>
+
+namespace engine {
+
+namespace {
+
+using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
+
+Surface surfaceOf(const Raster& raster) {
+    // Cairo has no surface type for pixels that it only reads.
+    auto* bytes = reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(raster.pixels().data()));
+    return {cairo_image_surface_create_for_data(bytes, CAIRO_FORMAT_ARGB32, raster.width(),
+                                                raster.height(), raster.width() * 4),
+            cairo_surface_destroy};
+}
+
+std::uint64_t nextId() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
+} // namespace
+
+Raster::Raster(int width, int height)
+    : _width(width), _height(height), _id(nextId()),
+      _pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {}
+
+void Raster::writePng(const std::string& file) const {
+    const cairo_status_t status = cairo_surface_write_to_png(surfaceOf(*this).get(), file.c_str());
+    if (status != CAIRO_STATUS_SUCCESS) {
+        throw std::runtime_error(file + ": " + cairo_status_to_string(status));
+    }
+}
+
+Canvas::Canvas(Raster& target) : _context(cairo_create(surfaceOf(target).get())) {
+    cairo_set_line_cap(_context, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(_context, CAIRO_LINE_JOIN_ROUND);
+}
+
+Canvas::~Canvas() {
+    cairo_destroy(_context);
+}
+
+void Canvas::transform(const Matrix& matrix) {
+    const cairo_matrix_t converted{matrix.a, matrix.b, matrix.c, matrix.d, matrix.tx, matrix.ty};
+    cairo_transform(_context, &converted);
+}
+
+void Canvas::setColor(Color color) {
+    cairo_set_source_rgba(_context, color.red(), color.green(), color.blue(), color.alpha);
+}
+
+void Canvas::fill(const Rect& area, Color color) {
+    setColor(color);
+    cairo_rectangle(_context, area.x, area.y, area.width, area.height);
+    cairo_fill(_context);
+}
+
+void Canvas::paint(const Raster& source, const Matrix& matrix, double alpha, const Rect& area) {
+    cairo_save(_context);
+    cairo_rectangle(_context, area.x, area.y, area.width, area.height);
+    cairo_clip(_context);
+    transform(matrix);
+    cairo_set_source_surface(_context, surfaceOf(source).get(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(_context), CAIRO_FILTER_BILINEAR);
+    cairo_paint_with_alpha(_context, alpha);
+    cairo_restore(_context);
+}
+
+void Canvas::stroke(const std::vector<Point>& points, double width, Color color) {
+    if (points.empty()) {
+        return;
+    }
+    cairo_move_to(_context, points.front().x, points.front().y);
+    for (const Point point : points) {
+        cairo_line_to(_context, point.x, point.y);
+    }
+    setColor(color);
+    cairo_set_line_width(_context, width);
+    cairo_stroke(_context);
+}
+
+} // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/core/Geometry.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct _cairo; // NOLINT(bugprone-reserved-identifier): Cairo's own name for cairo_t
+
+namespace engine {
+
+// Rows of 0xAARRGGBB pixels with premultiplied alpha, at first transparent.
+class Raster {
+public:
+    Raster(int width, int height);
+
+    int width() const { return _width; }
+    int height() const { return _height; }
+    Rect area() const { return {0, 0, static_cast<double>(_width), static_cast<double>(_height)}; }
+    std::vector<std::uint32_t>& pixels() { return _pixels; }
+    const std::vector<std::uint32_t>& pixels() const { return _pixels; }
+    // No two rasters of one run have the same.
+    std::uint64_t id() const { return _id; }
+
+    void writePng(const std::string& file) const;
+
+private:
+    int _width;
+    int _height;
+    std::uint64_t _id;
+    std::vector<std::uint32_t> _pixels;
+};
+
+using RasterPtr = std::shared_ptr<const Raster>;
+
+// Draws on a raster for as long as it lives.
+class Canvas {
+public:
+    explicit Canvas(Raster& target);
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+    ~Canvas();
+
+    _cairo* cairo() { return _context; }
+    void transform(const Matrix& matrix);
+    void setColor(Color color);
+    void fill(const Rect& area, Color color);
+    // Paints what of `source`, mapped by `matrix`, falls into `area`.
+    void paint(const Raster& source, const Matrix& matrix, double alpha, const Rect& area);
+    // Round-ended; a single point is a dot.
+    void stroke(const std::vector<Point>& points, double width, Color color);
+
+private:
+    _cairo* _context;
+};
+
+} // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/render/Raster.h"
+
+#include <bit>
+#include <functional>
+#include <string_view>
+#include <unordered_map>
+
+namespace engine {
+
+// A hash of everything that decides what a raster shows.
+class Fingerprint {
+public:
+    template <typename... Parts>
+    Fingerprint& add(const Parts&... parts) {
+        (mix(parts), ...);
+        return *this;
+    }
+    std::uint64_t value() const { return _value; }
+
+private:
+    void mix(std::uint64_t bits) {
+        _value = (std::rotl(_value, 23) ^ bits) * 0x9E3779B97F4A7C15;
+        _value ^= _value >> 32;
+    }
+    void mix(double number) { mix(std::bit_cast<std::uint64_t>(number + 0.0)); }
+    void mix(int number) { mix(static_cast<std::uint64_t>(number)); }
+    void mix(std::string_view text) { mix(std::uint64_t{std::hash<std::string_view>()(text)}); }
+    void mix(const Color& color) { add(std::uint64_t{color.rgb}, color.alpha); }
+    void mix(const Rect& rect) { add(rect.x, rect.y, rect.width, rect.height); }
+    void mix(const Matrix& m) { add(m.a, m.b, m.c, m.d, m.tx, m.ty); }
+
+    std::uint64_t _value = 1;
+};
+
+class RasterCache {
+public:
+    // Art and text may be wanted again later. A composed picture seldom is, once it has changed.
+    enum class Keep { WhileThereIsRoom, WhileShown };
+
+    RasterPtr get(const Fingerprint& key, Keep keep, const std::function<Raster()>& make);
+    // Ends a frame: drops what it did not use, the oldest first, down to the limit.
+    void trim(std::size_t limitBytes);
+    void clear();
+
+private:
+    struct Entry {
+        RasterPtr raster;
+        Keep keep;
+        std::uint64_t lastUsed;
+    };
+
+    std::unordered_map<std::uint64_t, Entry> _entries;
+    std::uint64_t _frame = 0;
+    std::size_t _bytes = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,99 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/display/Stage.h"
+#include "engine/render/Damage.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+// The cache holds as many pixels as this many stages.
+constexpr double cachedStages = 9;
+
+} // namespace
+
+struct Renderer::State {
+    Raster screen{1, 1};
+    RasterCache cache;
+    Sprites shown;
+    bool whole = true; // everything is to be drawn
+};
+
+Renderer::Renderer(const Stage& stage) : _stage(stage), _state(std::make_unique<State>()) {
+    resize(static_cast<int>(stage.area().width), static_cast<int>(stage.area().height));
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::resize(int width, int height) {
+    _state->screen = Raster(std::max(width, 1), std::max(height, 1));
+    const Rect screen = _state->screen.area();
+    const Rect& area = _stage.area();
+    const double density = std::min(screen.width / area.width, screen.height / area.height);
+    if (density != _view.a) {
+        _state->cache.clear();
+    }
+    const Point origin = screen.centre() - area.centre() * density;
+    _view = {density, 0, 0, density, std::round(origin.x), std::round(origin.y)};
+    invalidate();
+}
+
+int Renderer::width() const {
+    return _state->screen.width();
+}
+
+int Renderer::height() const {
+    return _state->screen.height();
+}
+
+void Renderer::invalidate() {
+    _state->whole = true;
+}
+
+std::vector<Rect> Renderer::draw() {
+    State& state = *_state;
+    const Rect screen = state.screen.area();
+    Sprites sprites = Compositor(state.cache, _view, _view.a).flatten(_stage, _view, screen);
+    sprites.insert(sprites.begin(), {nullptr, {}, Color{0x000000}, screen});
+
+    std::vector<Rect> damage =
+        std::exchange(state.whole, false) ? std::vector{screen} : damageBetween(state.shown, sprites);
+    for (const Rect& area : damage) {
+        paint(sprites, area, state.screen);
+    }
+    state.shown = std::move(sprites);
+    const Rect stage = _view.apply(_stage.area());
+    state.cache.trim(static_cast<std::size_t>(stage.width * stage.height * 4 * cachedStages));
+    return damage;
+}
+
+const std::uint32_t* Renderer::pixels() const {
+    return _state->screen.pixels().data();
+}
+
+void Renderer::writePng(const std::string& file) const {
+    _state->screen.writePng(file);
+}
+
+Image Renderer::snapshot(const Node& node, const Rect& area, std::optional<Color> ground) {
+    const double density = _view.a;
+    const Rect pixels = Rect{0, 0, area.width * density, area.height * density}.roundedOut();
+    const Matrix matrix = Matrix::scaling(density, density) * Matrix::translation(area.origin() * -1);
+    Sprites sprites = Compositor(_state->cache, matrix * node.stageMatrix().inverted(), density)
+                          .flatten(node, matrix, pixels);
+    if (ground) {
+        sprites.insert(sprites.begin(), {nullptr, {}, *ground, pixels});
+    }
+    auto raster = std::make_shared<Raster>(pixels.width, pixels.height);
+    paint(sprites, pixels, *raster);
+    return {std::move(raster), area.width, area.height, density};
+}
+
+Image snapshot(const Node& node, const Rect& area, std::optional<Color> ground) {
+    return Renderer::current().snapshot(node, area, ground);
+}
+
+} // namespace engine

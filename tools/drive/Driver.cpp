@@ -73,7 +73,8 @@ void Driver::startRuntime() {
         *_host, engine::Runtime::Options{_options.contentFolder, _options.dataFolder});
     _runtime->renderer().resize(_options.width, _options.height);
     _listeners = {};
-    _listeners += engine::onUncaughtError([this](const std::string& text) { _errors.push_back(text); });
+    _listeners +=
+        engine::onUncaughtError([this](const std::string& text) { _errors.push_back(text); });
     _listeners += engine::onFault([this](const std::string& text) { _faults.push_back(text); });
     _listeners += engine::SoundSystem::current().started.connect(
         [this](const engine::Sound& sound) { _sounds.push_back(sound.name); });

@@ -33,11 +33,13 @@ std::int64_t SoundSystem::lengthOf(const Sound& sound) {
     if (isNew) {
         constexpr int samplesPerMillisecond = 48;
         if (OggOpusFile* file = op_open_file(sound.file.c_str(), nullptr)) {
-            entry->second = std::max<std::int64_t>(op_pcm_total(file, -1), 0) / samplesPerMillisecond;
+            entry->second =
+                std::max<std::int64_t>(op_pcm_total(file, -1), 0) / samplesPerMillisecond;
             op_free(file);
         }
         if (entry->second == 0) {
-            reportFault(fmt::format("{}: the sound \"{}\" is missing or damaged", sound.file, sound.name));
+            reportFault(
+                fmt::format("{}: the sound \"{}\" is missing or damaged", sound.file, sound.name));
         }
     }
     return entry->second;

@@ -58,7 +58,8 @@ DefinitionPtr Library::definition(std::string_view symbol) {
     }
     Entry& entry = found->second;
     if (entry.isSound) {
-        return std::make_shared<const Definition>(Definition{Sound{{}, contentFile(_folder, entry.file)}});
+        return std::make_shared<const Definition>(
+            Definition{Sound{{}, contentFile(_folder, entry.file)}});
     }
     DefinitionPtr definition = entry.definition.lock();
     if (!definition) {

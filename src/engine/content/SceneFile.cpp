@@ -41,7 +41,8 @@ double positive(const Json& value) {
 
 int whole(const Json& value, int least, int most, std::string_view what) {
     if (!value.is_number_integer() || number(value) < least || number(value) > most) {
-        throw std::runtime_error(fmt::format("{} is not a whole number from {} to {}", what, least, most));
+        throw std::runtime_error(
+            fmt::format("{} is not a whole number from {} to {}", what, least, most));
     }
     return value.get<int>();
 }
@@ -200,7 +201,9 @@ private:
         ClipDefinition result;
         result.frames = whole(object.at("frames"), 1, maxFrames, "the number of frames");
         result.button = object.value("button", false);
-        const auto frame = [&](const Json& value) { return whole(value, 1, result.frames, "a frame"); };
+        const auto frame = [&](const Json& value) {
+            return whole(value, 1, result.frames, "a frame");
+        };
         for (const auto& [name, number] : table(object, "labels")) {
             result.labels[frame(number)] = name;
         }

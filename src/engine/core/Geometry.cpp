@@ -19,8 +19,9 @@ bool Rect::contains(Point point) const {
 }
 
 Rect Rect::intersected(const Rect& other) const {
-    const Rect common = between(std::max(x, other.x), std::max(y, other.y),
-                                std::min(right(), other.right()), std::min(bottom(), other.bottom()));
+    const Rect common =
+        between(std::max(x, other.x), std::max(y, other.y), std::min(right(), other.right()),
+                std::min(bottom(), other.bottom()));
     return common.empty() ? Rect{} : common;
 }
 

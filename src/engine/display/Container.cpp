@@ -17,7 +17,8 @@ Kind& childAs(const Container& container, std::string_view path, std::string_vie
     if (auto* found = dynamic_cast<Kind*>(container.find(path))) {
         return *found;
     }
-    throw std::runtime_error(fmt::format("{} has no {} \"{}\"", container.description(), kind, path));
+    throw std::runtime_error(
+        fmt::format("{} has no {} \"{}\"", container.description(), kind, path));
 }
 
 } // namespace

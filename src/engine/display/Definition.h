@@ -75,7 +75,8 @@ struct ClipDefinition {
 };
 
 struct Definition {
-    std::variant<ClipDefinition, ArtDefinition, BoxDefinition, LineDefinition, TextDefinition, Sound>
+    std::variant<ClipDefinition, ArtDefinition, BoxDefinition, LineDefinition, TextDefinition,
+                 Sound>
         value;
 };
 

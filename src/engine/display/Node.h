@@ -114,7 +114,8 @@ public:
     bool handCursor() const { return _handCursor; }
     void setHandCursor(bool hand) { _handCursor = hand; }
 
-    // Pointer events bubble from their target up to the stage. A handler takes the event or nothing.
+    // Pointer events bubble from their target up to the stage. A handler takes the event or
+    // nothing.
     Connection onPress(PointerHandler handler);
     Connection onMove(PointerHandler handler);
     Connection onRelease(PointerHandler handler);

@@ -25,7 +25,8 @@ bool isUpright(const Matrix& matrix) {
 
 Rect onWholePixels(const Rect& rect) {
     const Point corner{std::round(rect.x), std::round(rect.y)};
-    return {corner.x, corner.y, std::round(rect.right()) - corner.x, std::round(rect.bottom()) - corner.y};
+    return {corner.x, corner.y, std::round(rect.right()) - corner.x,
+            std::round(rect.bottom()) - corner.y};
 }
 
 // The figure, if the node is a shape of one sharp-cornered rectangle.
@@ -40,7 +41,8 @@ const Shape::Figure* plainRectangle(const Node& node) {
 
 // The pixels that a mask covers, if it is no more than an upright rectangle.
 std::optional<Rect> rectangleOf(const Node& mask, const Matrix& matrix) {
-    if (const Container* container = mask.asContainer(); container && container->children().size() == 1) {
+    if (const Container* container = mask.asContainer();
+        container && container->children().size() == 1) {
         const Node& only = *container->children().front();
         return rectangleOf(only, matrix * only.matrix());
     }
@@ -66,7 +68,9 @@ void addRaster(RasterPtr raster, Matrix matrix, const Rect& clip, Sprites& out) 
     if (isUpright(matrix) && std::abs(std::abs(matrix.a) - 1) < tolerance &&
         std::abs(std::abs(matrix.d) - 1) < tolerance) {
         // On whole pixels it is copied, which is sharp and quick.
-        matrix = {std::round(matrix.a), 0, 0, std::round(matrix.d), std::floor(matrix.tx + 0.5), std::floor(matrix.ty + 0.5)};
+        matrix = {
+            std::round(matrix.a),       0, 0, std::round(matrix.d), std::floor(matrix.tx + 0.5),
+            std::floor(matrix.ty + 0.5)};
     } else {
         area = area.grown(0.5);
     }
@@ -95,7 +99,8 @@ Matrix pressedLook(const Node& node) {
 std::uint64_t Sprite::fingerprint(Point origin) const {
     const Point back = origin * -1;
     return Fingerprint()
-        .add(raster ? raster->id() : 0, raster ? Matrix::translation(back) * matrix : Matrix{}, color, box.moved(back))
+        .add(raster ? raster->id() : 0, raster ? Matrix::translation(back) * matrix : Matrix{},
+             color, box.moved(back))
         .value();
 }
 
@@ -136,7 +141,8 @@ void Compositor::addNode(const Node& node, const Matrix& outer, Rect clip, Sprit
     if (node.mask()) {
         // A sibling is placed like the node, which also holds inside a button that is pressed.
         const bool sibling = node.mask()->parent() == node.parent();
-        const Matrix placed = sibling ? outer * node.mask()->matrix() : _view * node.maskStageMatrix();
+        const Matrix placed =
+            sibling ? outer * node.mask()->matrix() : _view * node.maskStageMatrix();
         if (const auto rectangle = rectangleOf(*node.mask(), placed)) {
             clip = clip.intersected(*rectangle);
         } else {
@@ -157,11 +163,13 @@ void Compositor::addNode(const Node& node, const Matrix& outer, Rect clip, Sprit
         return;
     }
     const bool single = !mask && parts.size() == 1;
-    out.push_back(single ? parts.front() : compose(parts, extentOf(parts), {}, mask ? &*mask : nullptr));
+    out.push_back(single ? parts.front()
+                         : compose(parts, extentOf(parts), {}, mask ? &*mask : nullptr));
     out.back().color.alpha *= alpha;
 }
 
-void Compositor::addFiltered(const Node& node, const Matrix& matrix, const Rect& clip, Sprites& out) {
+void Compositor::addFiltered(const Node& node, const Matrix& matrix, const Rect& clip,
+                             Sprites& out) {
     const bool tinted = node.colorTransform() != ColorTransform{};
     if (node.filters().empty() && !tinted) {
         addContent(node, matrix, clip, out);
@@ -183,7 +191,8 @@ void Compositor::addFiltered(const Node& node, const Matrix& matrix, const Rect&
     }
 }
 
-void Compositor::addContent(const Node& node, const Matrix& matrix, const Rect& clip, Sprites& out) {
+void Compositor::addContent(const Node& node, const Matrix& matrix, const Rect& clip,
+                            Sprites& out) {
     if (const Container* container = node.asContainer()) {
         for (const NodePtr& child : container->children()) {
             addNode(*child, matrix, clip, out);
@@ -209,7 +218,8 @@ void Compositor::addLeaf(const Node& leaf, const Matrix& matrix, const Rect& cli
     const auto* bitmap = dynamic_cast<const Bitmap*>(&leaf);
     const double density = bitmap ? bitmap->image().density : densityFor(matrix, bounds, _density);
     addRaster(bitmap ? bitmap->image().pixels : paintLeaf(leaf, density, _cache),
-              matrix * Matrix::translation(bounds.origin()) * Matrix::scaling(1 / density, 1 / density),
+              matrix * Matrix::translation(bounds.origin()) *
+                  Matrix::scaling(1 / density, 1 / density),
               clip, out);
 }
 

@@ -9,7 +9,8 @@ namespace {
 
 void include(std::vector<Rect>& damage, Rect rect) {
     const auto touched = [&] {
-        return std::ranges::find_if(damage, [&](const Rect& other) { return other.overlaps(rect); });
+        return std::ranges::find_if(damage,
+                                    [&](const Rect& other) { return other.overlaps(rect); });
     };
     for (auto other = touched(); other != damage.end(); other = touched()) {
         rect = rect.united(*other);

@@ -33,7 +33,8 @@ std::array<Pixel, 256> inkOf(Color color, double strength) {
     std::array<Pixel, 256> ink{};
     for (std::size_t coverage = 0; coverage < ink.size(); ++coverage) {
         const double amount = std::clamp(static_cast<double>(coverage) * strength, 0.0, 255.0);
-        const auto alpha = static_cast<Pixel>(std::lround(amount * std::clamp(color.alpha, 0.0, 1.0)));
+        const auto alpha =
+            static_cast<Pixel>(std::lround(amount * std::clamp(color.alpha, 0.0, 1.0)));
         ink.at(coverage) = scaled(0xFF000000 | color.rgb, alpha);
     }
     return ink;
@@ -49,7 +50,8 @@ struct Spread {
     Spread(const Blurring& filter, double density) : passes(filter.quality >= 3 ? 3 : 2) {
         const auto radius = [&](double blur) {
             const double reach = blur / 2 * density * std::sqrt(std::max(filter.quality, 0));
-            return reach > 0 ? static_cast<int>(std::clamp(std::round(reach / passes), 1.0, 100.0)) : 0;
+            return reach > 0 ? static_cast<int>(std::clamp(std::round(reach / passes), 1.0, 100.0))
+                             : 0;
         };
         radiusX = radius(filter.blurX);
         radiusY = radius(filter.blurY);
@@ -105,7 +107,9 @@ private:
         const int factor = reciprocal(radius);
         const std::ptrdiff_t width = _width;
         const std::vector<std::uint8_t> beyond(width);
-        const auto row = [&](int y) { return y >= 0 && y < _height ? from + y * width : beyond.data(); };
+        const auto row = [&](int y) {
+            return y >= 0 && y < _height ? from + y * width : beyond.data();
+        };
         std::vector<int> sums(width);
         for (int y = -radius; y < _height; ++y) {
             const std::uint8_t* entering = row(y + radius);
@@ -260,8 +264,9 @@ void addFilter(Fingerprint& fingerprint, const Filter& filter) {
 }
 
 void applyMask(const Raster& mask, Raster& raster) {
-    std::ranges::transform(raster.pixels(), mask.pixels(), raster.pixels().begin(),
-                           [](Pixel pixel, Pixel cover) { return scaled(pixel, cover >> alphaShift); });
+    std::ranges::transform(
+        raster.pixels(), mask.pixels(), raster.pixels().begin(),
+        [](Pixel pixel, Pixel cover) { return scaled(pixel, cover >> alphaShift); });
 }
 
 } // namespace engine

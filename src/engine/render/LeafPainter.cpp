@@ -90,7 +90,8 @@ void drawText(Canvas& canvas, const TextField& field) {
     if (field.editable()) {
         // Text that is too long for the field scrolls, so that its end stays in view.
         const Rect window = box.grown(pen);
-        cairo_rectangle(cairo, window.x, window.y - style.size, window.width, window.height + 2 * style.size);
+        cairo_rectangle(cairo, window.x, window.y - style.size, window.width,
+                        window.height + 2 * style.size);
         cairo_clip(cairo);
         box.x -= std::max(layout.lastLine(box).right() - box.right(), 0.0);
     }
@@ -149,7 +150,8 @@ RasterPtr paintLeaf(const Node& leaf, double density, RasterCache& cache) {
     const Rect bounds = inkBounds(leaf);
     const auto cached = [&](Fingerprint key, Keep keep, const auto& draw) {
         return cache.get(key.add(bounds, density), keep, [&] {
-            const Rect size = Rect{0, 0, bounds.width * density, bounds.height * density}.roundedOut();
+            const Rect size =
+                Rect{0, 0, bounds.width * density, bounds.height * density}.roundedOut();
             Raster raster(static_cast<int>(size.width), static_cast<int>(size.height));
             Canvas canvas(raster);
             canvas.transform(Matrix::scaling(fitted(bounds.width, raster.width(), density),

@@ -12,7 +12,8 @@ using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy
 
 Surface surfaceOf(const Raster& raster) {
     // Cairo has no surface type for pixels that it only reads.
-    auto* bytes = reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(raster.pixels().data()));
+    auto* bytes =
+        reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(raster.pixels().data()));
     return {cairo_image_surface_create_for_data(bytes, CAIRO_FORMAT_ARGB32, raster.width(),
                                                 raster.height(), raster.width() * 4),
             cairo_surface_destroy};

@@ -59,8 +59,9 @@ std::vector<Rect> Renderer::draw() {
     Sprites sprites = Compositor(state.cache, _view, _view.a).flatten(_stage, _view, screen);
     sprites.insert(sprites.begin(), {nullptr, {}, Color{0x000000}, screen});
 
-    std::vector<Rect> damage =
-        std::exchange(state.whole, false) ? std::vector{screen} : damageBetween(state.shown, sprites);
+    std::vector<Rect> damage = std::exchange(state.whole, false)
+                                   ? std::vector{screen}
+                                   : damageBetween(state.shown, sprites);
     for (const Rect& area : damage) {
         paint(sprites, area, state.screen);
     }
@@ -81,7 +82,8 @@ void Renderer::writePng(const std::string& file) const {
 Image Renderer::snapshot(const Node& node, const Rect& area, std::optional<Color> ground) {
     const double density = _view.a;
     const Rect pixels = Rect{0, 0, area.width * density, area.height * density}.roundedOut();
-    const Matrix matrix = Matrix::scaling(density, density) * Matrix::translation(area.origin() * -1);
+    const Matrix matrix =
+        Matrix::scaling(density, density) * Matrix::translation(area.origin() * -1);
     Sprites sprites = Compositor(_state->cache, matrix * node.stageMatrix().inverted(), density)
                           .flatten(node, matrix, pixels);
     if (ground) {

@@ -3,7 +3,7 @@
 from tools.content.scene import Clip
 
 from .. import scenery
-from ..palette import WHITE, shade, tint
+from ..palette import WHITE, mix, shade, tint
 from ..shapes import band, blossom, cloud, far_tree, hills, scatter, tuft
 
 GRASS = "#84CB55"
@@ -39,7 +39,7 @@ def distance(far: str = "#C4E8C0", near: str = "#A8DB8A") -> list:
 
 def lawn(color: str = GRASS, flowers: bool = True) -> list:
     """The ground that figures stand on."""
-    blades = shade(color, 0.15)
+    blades = mix(color, "#1F6B2A", 0.35)
     return [
         hills((545, 520, 548, 528), tint(color, 0.1), color, rim=tint(color, 0.28)),
         hills((690, 720, 680, 710), shade(color, 0.03), shade(color, 0.09)),

@@ -93,9 +93,9 @@ def rain(decor):
     """A soft shower, with puddles."""
     decor.add(scenery.rainfall())
     return [
-        band(0, 560, "#8FA9C4", "#BCD0DF", "#DCE9E8"),
-        scatter(7, 90, 150, lambda x, y, size: cloud(x, y, size * 1.3, "#B3C3D6"), 2),
-        scatter(6, 20, 60, lambda x, y, size: cloud(x, y, size * 1.7, "#8398B3"), 3),
+        band(0, 560, "#9DB8D6", "#B5CDE2", "#DCE9E8"),
+        scatter(16, 50, 90, lambda x, y, size: circle(x, y, 76 * size, "#C3D2E3"), 2),
+        scatter(17, -10, 30, lambda x, y, size: circle(x, y, 76 * size, "#93A9C6"), 3),
         distance("#AFCFBF", "#92C290"),
         lawn("#6FB862", flowers=False),
         [_puddle(*place) for place in ((200, 690, 1), (620, 720, 1.2), (830, 630, 0.8))],

@@ -16,6 +16,7 @@ from .gestures import GESTURES
 REST = {
     **dict(left=20, right=20, left_elbow=0, right_elbow=0, left_leg=0, right_leg=0),
     **dict(left_lift=0, right_lift=0),  # how far a leg is drawn up
+    **dict(left_finger=0, right_finger=0),  # 1 points
     **dict(body=0, head=0, lean=0),  # clockwise about the hips, the neck and the feet
     **dict(left_prop=0, right_prop=0),  # clockwise turn of what the hand holds
     **dict(x=0, y=0, squash=1),
@@ -191,6 +192,11 @@ class Actor:
             )
             forearm.add(held, at=(0, FOREARM), motion=upright, sync=True)
         forearm.add(self.who.forearm_art())
+        if any(joints[f"{side}_finger"] for joints, _ in self._poses.values()):
+            stretch = self._keyed(
+                lambda p: dict(y=17 * p[f"{side}_finger"], alpha=p[f"{side}_finger"])
+            )
+            forearm.add(self.who.finger_art(), at=(-4 * sense, FOREARM), motion=stretch)
         arm = Clip(frames)
         arm.add(self.who.upper_arm_art())
         bend = self._keyed(lambda p: dict(rotation=sense * p[elbow]))

@@ -11,7 +11,7 @@ from ..svg import star
 
 UPPER_ARM, FOREARM = 29, 31
 _DENIM, _CAP, _CAP_RIM = "#3F7FB5", "#B5763C", "#96602F"
-_HAIR = "#6B4226"
+_HAIR, _SKIN_EDGE = "#6B4226", "#F2BF92"
 
 
 @dataclass(frozen=True)
@@ -56,7 +56,7 @@ class Figure:
             clothes = path(skirt, cloth) + line("M-51 11Q0 28 51 11", PAPER, 7)
             clothes += mirrored(ellipse(13, top + 11, 15, 9, PAPER))
         else:
-            clothes = rect(-38, -20, 76, 26, self.shorts, 9)
+            clothes = rect(-37, -20, 74, 26, self.shorts, 7)
             clothes += path(f"M-30 {top}H30Q43 -50 40 -14Q0 -6 -40 -14Q-43 -50 -30 {top}Z", cloth)
         return art((-58, top, 116, 28 - top), clothes, self.emblem)
 
@@ -67,7 +67,7 @@ class Figure:
         return art(
             (-17, -16, 46, self.leg + 18),
             line(f"M0 0V{self.leg - 20}", SKIN, 20),
-            "" if self.dress else line("M0 0V12", self.shorts, 29),
+            "" if self.dress else rect(-16, -14, 34, 38, self.shorts, 7),
             group(shoe, sole, at=(0, self.leg)),
         )
 
@@ -80,14 +80,17 @@ class Figure:
 
     def forearm_art(self) -> Art:
         """A darker edge keeps the hand clear of the face behind it."""
-        edge = "#F2BF92"
         return art(
             (-16, -11, 32, FOREARM + 27),
-            line(f"M0 12V{FOREARM}", edge, 20),
-            circle(0, FOREARM, 14.5, edge),
+            line(f"M0 12V{FOREARM}", _SKIN_EDGE, 20),
+            circle(0, FOREARM, 14.5, _SKIN_EDGE),
             line(f"M0 0V{FOREARM}", SKIN, 18),
             circle(0, FOREARM, 13, SKIN),
         )
+
+    def finger_art(self) -> Art:
+        """Curled away inside the hand, until it is moved out."""
+        return art((-6, -13, 12, 25), line("M0 -4V6", _SKIN_EDGE, 11), line("M0 -8V6", SKIN, 8))
 
 
 def _flower(x: float, y: float, radius: float, color: str = WHITE) -> str:

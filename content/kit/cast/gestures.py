@@ -50,7 +50,15 @@ GESTURES = {
         turn=1,
     ),
     "pointing": _gesture(
-        32, "glad", dict(right=90), dict(right=102, body=3), head=4, turn=1, left=42, left_elbow=-85
+        32,
+        "glad",
+        dict(right=90),
+        dict(right=102, body=3),
+        head=4,
+        turn=1,
+        right_finger=1,
+        left=42,
+        left_elbow=-85,
     ),
     "thinking": _gesture(
         90,

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/host/sdl/Keyboard.h"
+
+struct SDL_MouseButtonEvent;
+struct SDL_WindowEvent;
+
+namespace engine::sdl {
+
+class Window;
+
+// Turns the system's events into the stage's.
+class Input {
+public:
+    Input(Stage& stage, Window& window) : _stage(stage), _window(window), _keyboard(stage) {}
+
+    void handle(const SDL_Event& event);
+    // Call after each batch of events and ticks: the cursor and the input method follow the stage.
+    void settle();
+
+private:
+    void handleButton(const SDL_MouseButtonEvent& event);
+    void handleWindow(const SDL_WindowEvent& event);
+    void setPresence(bool focused, bool visible);
+    Point onStage(int x, int y) const;
+
+    Stage& _stage;
+    Window& _window;
+    Keyboard _keyboard;
+    // The mouse or the touch screen, whichever went down first.
+    std::optional<std::uint32_t> _pressingDevice;
+    bool _hovering = false;
+    bool _focused = true;
+    bool _visible = true;
+};
+
+} // namespace engine::sdl

@@ -1,0 +1,123 @@
+#include "engine/host/sdl/Window.h"
+
+#include "engine/render/Renderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string_view>
+#include <utility>
+
+namespace engine::sdl {
+
+namespace {
+
+constexpr int fullWidth = 1364;
+constexpr int fullHeight = 768;
+
+[[noreturn]] void fail(const std::string& reason) {
+    throw std::runtime_error("cannot open a window: " + reason);
+}
+
+void startVideo() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        fail(SDL_GetError());
+    }
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    // SDL's last resort is a window that nobody can see or close.
+    if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+        fail("there is no display");
+    }
+    // X takes rectangles of pixels as they are. Loading OpenGL would only cost time and memory.
+    if (driver == "x11") {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
+}
+
+SDL_Window* openWindow(const std::string& title, bool windowed) {
+    startVideo();
+    SDL_Rect screen{0, 0, fullWidth, fullHeight};
+    SDL_GetDisplayBounds(0, &screen);
+    if (windowed) {
+        SDL_GetDisplayUsableBounds(0, &screen);
+        screen.w = std::min(screen.w, fullWidth);
+        screen.h = std::min(screen.h, fullHeight);
+    }
+    const Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE |
+                         (windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                          SDL_WINDOWPOS_CENTERED, screen.w, screen.h, flags);
+    if (!window) {
+        fail(SDL_GetError());
+    }
+    SDL_SetWindowMinimumSize(window, fullWidth / 4, fullHeight / 4);
+    return window;
+}
+
+void copyPixels(const Renderer& from, const SDL_Rect& rect, SDL_Surface& to) {
+    const std::ptrdiff_t row = rect.y;
+    const std::ptrdiff_t column = rect.x;
+    SDL_ConvertPixels(
+        rect.w, rect.h, SDL_PIXELFORMAT_RGB888, from.pixels() + row * from.width() + column,
+        from.width() * static_cast<int>(sizeof(std::uint32_t)), to.format->format,
+        static_cast<Uint8*>(to.pixels) + row * to.pitch + column * to.format->BytesPerPixel,
+        to.pitch);
+}
+
+} // namespace
+
+Window::Window(const std::string& title, bool windowed, Renderer& renderer)
+    : _renderer(renderer), _window(openWindow(title, windowed), SDL_DestroyWindow),
+      _hand(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND), SDL_FreeCursor) {
+    if (!SDL_GetWindowSurface(_window.get())) {
+        fail(SDL_GetError());
+    }
+}
+
+void Window::present() {
+    const bool minimised = (SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_MINIMIZED) != 0;
+    SDL_Surface* surface = minimised ? nullptr : SDL_GetWindowSurface(_window.get());
+    if (!surface) {
+        expose();
+        return;
+    }
+    if (surface->w != _renderer.width() || surface->h != _renderer.height()) {
+        _renderer.resize(surface->w, surface->h);
+        expose();
+    }
+
+    const Rect whole{0, 0, static_cast<double>(surface->w), static_cast<double>(surface->h)};
+    std::vector<Rect> damage = _renderer.draw();
+    if (std::exchange(_exposed, false)) {
+        damage = {whole};
+    }
+    std::vector<SDL_Rect> rects;
+    for (const Rect& damaged : damage) {
+        if (const Rect rect = damaged.roundedOut().intersected(whole); !rect.empty()) {
+            rects.push_back({static_cast<int>(rect.x), static_cast<int>(rect.y),
+                             static_cast<int>(rect.width), static_cast<int>(rect.height)});
+            copyPixels(_renderer, rects.back(), *surface);
+        }
+    }
+    if (!rects.empty()) {
+        SDL_UpdateWindowSurfaceRects(_window.get(), rects.data(), static_cast<int>(rects.size()));
+    }
+}
+
+void Window::showHandCursor(bool hand) {
+    if (std::exchange(_showsHand, hand) != hand && _hand) {
+        SDL_SetCursor(hand ? _hand.get() : SDL_GetDefaultCursor());
+    }
+}
+
+Matrix Window::stageToWindow() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(_window.get(), &width, &height);
+    return Matrix::scaling(static_cast<double>(width) / _renderer.width(),
+                           static_cast<double>(height) / _renderer.height()) *
+           _renderer.view();
+}
+
+} // namespace engine::sdl

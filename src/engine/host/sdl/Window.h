@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/core/Geometry.h"
+
+#include <memory>
+#include <string>
+
+struct SDL_Cursor;
+struct SDL_Window;
+
+namespace engine {
+class Renderer;
+}
+
+namespace engine::sdl {
+
+// Shows a renderer's picture, pixel for pixel.
+class Window {
+public:
+    // Throws if there is no display.
+    Window(const std::string& title, bool windowed, Renderer& renderer);
+
+    // Draws and shows what has changed.
+    void present();
+    // Makes the next present() show everything.
+    void expose() { _exposed = true; }
+    void showHandCursor(bool hand);
+
+    // Window coordinates, which on a dense screen are coarser than pixels.
+    Matrix stageToWindow() const;
+
+private:
+    Renderer& _renderer;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
+    std::unique_ptr<SDL_Cursor, void (*)(SDL_Cursor*)> _hand;
+    bool _exposed = true;
+    bool _showsHand = false;
+};
+
+} // namespace engine::sdl

@@ -1,0 +1,129 @@
+#include "engine/audio/Mixer.h"
+#include "engine/storage/Files.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+namespace engine {
+namespace {
+
+using Samples = std::vector<float>;
+
+constexpr int framesAMillisecond = Mixer::rate / 1000;
+
+double peak(const Samples& samples) {
+    double most = 0;
+    for (const double sample : samples) {
+        most = std::max(most, std::abs(sample));
+    }
+    return most;
+}
+
+// A click is a large step from one sample to the next.
+double largestStep(const Samples& samples) {
+    Samples steps;
+    for (std::size_t index = 1; index < samples.size(); ++index) {
+        steps.push_back(samples[index] - samples[index - 1]);
+    }
+    return peak(steps);
+}
+
+struct MixerTest : testing::Test {
+    static constexpr double toneLevel = 0.5;
+
+    support::TempFolder temp;
+    std::string tone = encodedTone();
+    Mixer mixer;
+    Samples heard{0};
+
+    // 500 ms of 200 Hz, which is a whole number of waves.
+    std::string encodedTone() const {
+        std::vector<std::int16_t> wave(500 * framesAMillisecond);
+        for (std::size_t frame = 0; frame < wave.size(); ++frame) {
+            const double phase = 2 * std::numbers::pi * 200 * frame / Mixer::rate;
+            wave[frame] = static_cast<std::int16_t>(32767 * toneLevel * std::sin(phase));
+        }
+        const std::string file = std::filesystem::path(temp.path()) / "tone.opus";
+        const std::string command = "opusenc --quiet --raw --raw-chan 1 - '" + file + "'";
+        FILE* encoder = popen(command.c_str(), "w");
+        EXPECT_EQ(fwrite(wave.data(), sizeof wave[0], wave.size(), encoder), wave.size());
+        EXPECT_EQ(pclose(encoder), 0);
+        return file;
+    }
+
+    // The next stretch of the left channel.
+    Samples listen(int milliseconds) {
+        Samples stereo(milliseconds * framesAMillisecond * Mixer::channels, 9);
+        mixer.mix(stereo);
+        Samples left;
+        for (std::size_t index = 0; index < stereo.size(); index += Mixer::channels) {
+            left.push_back(stereo[index]);
+        }
+        heard.insert(heard.end(), left.begin(), left.end());
+        return left;
+    }
+};
+
+TEST_F(MixerTest, PlaysFromAnOffsetToTheEndAtItsVolumeTimesTheGlobalOne) {
+    mixer.setGlobalVolume(0.5);
+    mixer.start(1, tone, 300, 0.5, false);
+    listen(190);
+    EXPECT_NEAR(peak(listen(10)), toneLevel / 4, 0.01);
+    EXPECT_EQ(peak(listen(100)), 0);
+}
+
+TEST_F(MixerTest, ALoopRepeatsSampleForSample) {
+    mixer.start(1, tone, 0, 1, true);
+    const Samples first = listen(500);
+    EXPECT_NEAR(peak(first), toneLevel, 0.03);
+    listen(500);
+    const Samples third = listen(500);
+    for (std::size_t frame = 0; frame < first.size(); ++frame) {
+        ASSERT_NEAR(third[frame], first[frame], 0.01) << frame;
+    }
+}
+
+TEST_F(MixerTest, NothingClicksEvenOnTheCrestOfAWave) {
+    mixer.start(1, tone, 101, 1, false);
+    listen(50);
+    mixer.setVolume(1, 0.2);
+    listen(25);
+    EXPECT_NEAR(peak(listen(25)), toneLevel * 0.2, 0.01);
+    mixer.setGlobalVolume(5);
+    listen(50);
+    mixer.stop(1);
+    listen(15);
+    EXPECT_EQ(peak(listen(50)), 0);
+    EXPECT_LT(largestStep(heard), 0.02);
+}
+
+TEST_F(MixerTest, ACrowdOfVoicesStaysInRangeAndDoesNotPushOutTheMusic) {
+    mixer.start(1, tone, 0, 1, true);
+    for (Speaker::Voice voice = 2; voice < 100; ++voice) {
+        mixer.start(voice, tone, 0, 1, false);
+    }
+    const double loudest = peak(listen(600));
+    EXPECT_GT(loudest, 0.9);
+    EXPECT_LE(loudest, 1);
+    EXPECT_NEAR(peak(listen(100)), toneLevel, 0.03);
+}
+
+TEST_F(MixerTest, DamagedFilesAreSilentAndDisturbNothing) {
+    const std::string whole = readIfPresent(tone).value();
+    const std::string damaged = tone + ".damaged";
+    mixer.start(1, tone, 0, 1, true);
+    mixer.start(2, tone + ".missing", 0, 1, true);
+    mixer.start(3, tone, 9000, 1, false);
+    Speaker::Voice voice = 4;
+    for (const std::string& bytes : {std::string(), std::string("noise"), whole.substr(0, 1000)}) {
+        replaceDurably(damaged, bytes);
+        mixer.start(voice++, damaged, 0, 1, true);
+    }
+    EXPECT_NEAR(peak(listen(1000)), toneLevel, 0.03);
+}
+
+} // namespace
+} // namespace engine

@@ -18,7 +18,7 @@ void play(bool windowed, engine::Runtime::Options options) {
     }
     engine::WindowHost host({.title = "Glyphora", .windowed = windowed});
     engine::Runtime runtime(host, options);
-    app::Application application;
+    [[maybe_unused]] app::Application application;
     host.run(runtime);
 }
 

@@ -4,6 +4,7 @@
 #include <pango/pangofc-fontmap.h>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace engine {
 
@@ -29,7 +30,11 @@ PangoContext* Fonts::context() {
         return _context;
     }
     FcConfig* config = FcConfigCreate();
-    FcConfigAppFontAddDir(config, reinterpret_cast<const FcChar8*>(_folder.c_str()));
+    // File by file, because adding the folder would make Fontconfig write a cache.
+    std::error_code missing;
+    for (const auto& file : std::filesystem::directory_iterator(_folder, missing)) {
+        FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(file.path().c_str()));
+    }
     PangoFontMap* map = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
     pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(map), config);
     FcConfigDestroy(config);

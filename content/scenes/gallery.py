@@ -59,8 +59,8 @@ def faces(root):
 @scene("gallery/acting")
 def acting(root):
     root.add(backdrops.home())
-    boy = cast.Actor().hold("right", picture("red-apple", 64), last=40)
-    boy.pose(12, right=80, face="glad").pose(26, right_hand=(26, -152), head=4, face="surprised")
+    boy = cast.Actor().hold("right", picture("red-apple", 64, (0.6, 0.9)), last=40)
+    boy.pose(12, right=80, face="glad").pose(26, right_hand=(30, -136), head=4, face="surprised")
     boy.pose(40, face="content").rest(52, "happy").do("cheering", 52, 90).rest(100)
     root.add(boy.clip(), at=(380, 680), scale=1.3)
     girl = cast.Actor(cast.BERRY).wear(picture("top-hat", 170, (0.5, 0.85))).do("dancing", 1, 97)

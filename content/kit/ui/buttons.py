@@ -62,7 +62,7 @@ def captioned(face, caption: str, size: float = 124, color: str | None = None) -
 
 def pill(text: str, color: str = LEAVE, size: float = 32, width=None, face=None) -> Clip:
     """A button with words, and before them an icon or a picture if `face` names one."""
-    words = Text(text, size, WHITE, bold=True, outline=(shade(color, 0.2), 1.5))
+    words = Text(text, size, WHITE, bold=True, outline=(shade(color, 0.28), size / 15))
     height, face_room = size * 2.1, size * 1.4 if face else 0
     width = width or words.bounds[2] + face_room + size * 1.6
     left, top = -width / 2, -height / 2

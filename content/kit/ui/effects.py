@@ -5,7 +5,7 @@ import random
 from tools.content.scene import Art, Clip, Motion
 
 from .. import motions, svg
-from ..palette import CHEERFUL, GO, GREY, LEAVE, RED, SHINE, WHITE, shade, tint
+from ..palette import CHEERFUL, GO, GREY, LEAVE, RED, SHINE, WHITE, mix, shade, tint
 
 _GOLD_EDGE = "#F0A020"
 
@@ -24,15 +24,14 @@ def star(size: float = 72, earned: bool = True) -> Art:
 
 def medal(size: float = 120, color: str = SHINE, face: str | None = None) -> Art:
     """A rosette with ribbons. It bears a star, or the picture `face`."""
-    scallops = [
-        svg.circle(*svg.polar(41, angle), 9, shade(color, 0.14)) for angle in range(0, 360, 24)
-    ]
+    rim = mix(color, "#B8500A", 0.3)
+    scallops = [svg.circle(*svg.polar(41, angle), 9, rim) for angle in range(0, 360, 24)]
     return svg.sized(
         size / 100,
         (-50, -50, 100, 132),
         svg.mirrored(svg.polygon([(4, 30), (28, 22), (42, 68), (26, 64), (17, 79)], RED, 3)),
         scallops,
-        svg.circle(0, 0, 42, shade(color, 0.14)),
+        svg.circle(0, 0, 42, rim),
         svg.circle(0, 0, 37, svg.gradient(tint(color, 0.5), color), stroke=WHITE, stroke_width=3),
         svg.picture(face, 0, 0, 52) if face else svg.star(0, 1, 27, GO),
     )

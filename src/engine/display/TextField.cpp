@@ -3,7 +3,19 @@
 #include "engine/display/Stage.h"
 #include "engine/display/TextLayout.h"
 
+#include <glib.h>
+
 namespace engine {
+
+namespace {
+
+// A clipboard can hold any bytes at all.
+bool isPrintable(const std::string& character) {
+    return g_utf8_validate(character.data(), std::ssize(character), nullptr) &&
+           !g_unichar_iscntrl(g_utf8_get_char(character.data()));
+}
+
+} // namespace
 
 TextFieldPtr TextField::create(std::string text, const TextStyle& style) {
     auto field = std::make_shared<TextField>();
@@ -47,8 +59,7 @@ void TextField::type(std::string_view text) {
     std::string longer = _text;
     std::size_t length = characters(_text).size();
     for (const std::string& character : characters(text)) {
-        const bool printable = static_cast<unsigned char>(character.front()) >= ' ';
-        if (printable && (_maxLength == 0 || length < _maxLength)) {
+        if (isPrintable(character) && (_maxLength == 0 || length < _maxLength)) {
             longer += character;
             ++length;
         }

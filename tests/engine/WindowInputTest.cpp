@@ -1,0 +1,106 @@
+#include "engine/host/sdl/Input.h"
+#include "engine/host/sdl/Window.h"
+#include "support/EngineTest.h"
+
+#include <SDL.h>
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+
+// The system's events, as a window that nobody sees receives them.
+struct WindowInputTest : support::EngineTest {
+    std::optional<sdl::Window> window;
+    std::optional<sdl::Input> input;
+    std::vector<std::string> heard;
+    Connections listeners;
+
+    WindowInputTest() {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        window.emplace("test", true, _runtime->renderer());
+        input.emplace(stage(), *window);
+        window->present();
+        listeners += stage().keyDown.connect([this] { heard.push_back("key down"); });
+        listeners += stage().keyUp.connect([this] { heard.push_back("key up"); });
+        listeners += stage().activated.connect([this] { heard.push_back("activated"); });
+        listeners += stage().deactivated.connect([this] { heard.push_back("deactivated"); });
+        listeners += stage().onPress([this] { heard.push_back("press"); });
+        listeners += stage().onRelease([this] { heard.push_back("release"); });
+    }
+    ~WindowInputTest() override {
+        window.reset();
+        SDL_Quit();
+    }
+
+    void batch(const std::vector<SDL_Event>& events) {
+        for (const SDL_Event& event : events) {
+            input->handle(event);
+        }
+        input->settle();
+    }
+
+    static SDL_Event key(Uint32 type, SDL_Keycode code, bool repeat = false) {
+        return {.key = {.type = type, .repeat = repeat, .keysym = {.sym = code}}};
+    }
+    static SDL_Event composed(const char* text) {
+        return {.editExt = {.type = SDL_TEXTEDITING_EXT, .text = SDL_strdup(text)}};
+    }
+    static SDL_Event button(Uint32 device, Uint8 state) {
+        return {.button = {.type = state == SDL_PRESSED ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP,
+                           .which = device,
+                           .button = SDL_BUTTON_LEFT,
+                           .state = state}};
+    }
+    static TextFieldPtr focusedField() {
+        const TextFieldPtr field = TextField::create();
+        field->setEditable(true);
+        stage().add(field);
+        stage().setFocus(field.get());
+        return field;
+    }
+};
+
+TEST_F(WindowInputTest, KeysThatEndACompositionBelongToIt) {
+    const TextFieldPtr field = focusedField();
+    batch({composed("shan")});
+    EXPECT_EQ(field->composition(), "shan");
+    batch({composed(""), key(SDL_KEYDOWN, SDLK_ESCAPE)});
+    batch({key(SDL_KEYUP, SDLK_ESCAPE), composed("yue")});
+    batch({key(SDL_KEYDOWN, SDLK_RETURN), {.text = {.type = SDL_TEXTINPUT, .text = "月"}}});
+    batch({key(SDL_KEYUP, SDLK_RETURN)});
+    EXPECT_EQ(field->text(), "月");
+    EXPECT_THAT(heard, ElementsAre());
+
+    batch({key(SDL_KEYDOWN, SDLK_RETURN), key(SDL_KEYDOWN, SDLK_RETURN, true),
+           key(SDL_KEYUP, SDLK_RETURN)});
+    EXPECT_THAT(heard, ElementsAre("key down", "key up"));
+}
+
+TEST_F(WindowInputTest, PastingKeepsOnlyTextAndAHeldBackspaceRepeats) {
+    const TextFieldPtr field = focusedField();
+    SDL_SetClipboardText("山\n\xFF水\x7F日月");
+    batch({key(SDL_KEYDOWN, SDLK_PASTE), key(SDL_KEYDOWN, SDLK_BACKSPACE),
+           key(SDL_KEYDOWN, SDLK_BACKSPACE, true)});
+    EXPECT_EQ(field->text(), "山水");
+}
+
+TEST_F(WindowInputTest, TheMouseCannotInterruptAFinger) {
+    batch(
+        {button(SDL_TOUCH_MOUSEID, SDL_PRESSED), button(0, SDL_PRESSED), button(0, SDL_RELEASED)});
+    EXPECT_THAT(heard, ElementsAre("press"));
+    batch({button(SDL_TOUCH_MOUSEID, SDL_RELEASED), button(0, SDL_PRESSED)});
+    EXPECT_THAT(heard, ElementsAre("press", "release", "press"));
+}
+
+TEST_F(WindowInputTest, GoingAwayAndComingBackAreEachToldOnce) {
+    for (const Uint8 change :
+         {SDL_WINDOWEVENT_FOCUS_GAINED, SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED,
+          SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_FOCUS_GAINED}) {
+        batch({{.window = {.type = SDL_WINDOWEVENT, .event = change}}});
+    }
+    EXPECT_THAT(heard, ElementsAre("deactivated", "activated"));
+}
+
+} // namespace
+} // namespace engine

@@ -5,25 +5,12 @@
 #include "engine/content/ContentFolder.h"
 #include "engine/render/Renderer.h"
 
-#include <cstdlib>
-#include <filesystem>
-
 namespace drive {
 
 using engine::Node;
 using engine::Point;
 
 namespace {
-
-namespace fs = std::filesystem;
-
-std::string newTemporaryFolder() {
-    std::string name = fs::temp_directory_path() / "glyphora-XXXXXX";
-    if (!mkdtemp(name.data())) {
-        throw std::runtime_error("cannot make a folder " + name);
-    }
-    return name;
-}
 
 // In the order of drawing.
 void visit(Node& node, const std::function<void(Node&)>& action) {
@@ -49,23 +36,18 @@ bool endsWithPath(const Node& node, const std::string& path) {
 } // namespace
 
 Driver::Driver(Options options)
-    : _options(std::move(options)), _ownsDataFolder(_options.dataFolder.empty()),
-      _host(std::make_unique<engine::HeadlessHost>(_options.host)) {
+    : _options(std::move(options)), _host(std::make_unique<engine::HeadlessHost>(_options.host)) {
     if (_options.contentFolder.empty()) {
         _options.contentFolder = engine::defaultContentFolder();
     }
-    if (_ownsDataFolder) {
-        _options.dataFolder = newTemporaryFolder();
+    if (_options.dataFolder.empty()) {
+        _options.dataFolder = _ownDataFolder.emplace().path();
     }
     start();
 }
 
 Driver::~Driver() {
     quit();
-    if (_ownsDataFolder) {
-        std::error_code ignored;
-        fs::remove_all(_options.dataFolder, ignored);
-    }
 }
 
 void Driver::startRuntime() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drive/TempFolder.h"
 #include "engine/Engine.h"
 #include "engine/Runtime.h"
 #include "engine/host/HeadlessHost.h"
@@ -93,7 +94,7 @@ private:
     void quit();
 
     Options _options;
-    bool _ownsDataFolder;
+    std::optional<TempFolder> _ownDataFolder;
     std::vector<std::string> _sounds;
     std::vector<std::string> _errors;
     std::vector<std::string> _faults;

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-namespace support {
+namespace drive {
 
 // A new, empty folder that goes when this does.
 class TempFolder {
@@ -27,4 +27,4 @@ private:
     std::string _path = std::filesystem::temp_directory_path() / "glyphora-XXXXXX";
 };
 
-} // namespace support
+} // namespace drive

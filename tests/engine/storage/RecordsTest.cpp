@@ -1,7 +1,7 @@
 #include "engine/storage/Records.h"
+#include "drive/TempFolder.h"
 #include "engine/core/Errors.h"
 #include "engine/storage/Files.h"
-#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -14,7 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 
 struct RecordsTest : testing::Test {
-    support::TempFolder temp;
+    drive::TempFolder temp;
     fs::path folder = fs::path(temp.path()) / "not" / "yet";
     fs::path file = folder / "progress.json";
     std::optional<Records> records;

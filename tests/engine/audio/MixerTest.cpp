@@ -1,6 +1,6 @@
 #include "engine/audio/Mixer.h"
+#include "drive/TempFolder.h"
 #include "engine/storage/Files.h"
-#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +34,7 @@ double largestStep(const Samples& samples) {
 struct MixerTest : testing::Test {
     static constexpr double toneLevel = 0.5;
 
-    support::TempFolder temp;
+    drive::TempFolder temp;
     std::string tone = encodedTone();
     Mixer mixer;
     Samples heard{0};

@@ -6,7 +6,6 @@
 
 #include <fmt/format.h>
 
-#include <cstdlib>
 #include <fstream>
 
 namespace support {
@@ -14,8 +13,6 @@ namespace support {
 namespace fs = std::filesystem;
 
 EngineTest::EngineTest() {
-    std::string name = fs::temp_directory_path() / "glyphora-engine-XXXXXX";
-    _folder = mkdtemp(name.data());
     const fs::path built = engine::defaultContentFolder();
     fs::create_directory_symlink(built / "fonts", _folder / "fonts");
     fs::copy_file(built.parent_path() / "tests/second.opus", _folder / "second.opus");
@@ -31,7 +28,6 @@ EngineTest::EngineTest() {
 EngineTest::~EngineTest() {
     EXPECT_THAT(_errors, testing::IsEmpty());
     EXPECT_THAT(_faults, testing::IsEmpty());
-    fs::remove_all(_folder);
 }
 
 void EngineTest::write(const std::string& name, const std::string& text) const {

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/Runtime.h"
 #include "engine/host/HeadlessHost.h"
+#include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -27,7 +28,8 @@ protected:
     void tap(engine::Point point);
     std::vector<std::string> playing() const;
 
-    std::filesystem::path _folder;
+    TempFolder _temporary;
+    std::filesystem::path _folder = _temporary.path();
     engine::HeadlessHost _host{{}};
     std::optional<engine::Runtime> _runtime;
     engine::Load _load;

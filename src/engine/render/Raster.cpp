@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include <cmath>
 #include <stdexcept>
 
 namespace engine {
@@ -17,6 +18,13 @@ Surface surfaceOf(const Raster& raster) {
     return {cairo_image_surface_create_for_data(bytes, CAIRO_FORMAT_ARGB32, raster.width(),
                                                 raster.height(), raster.width() * 4),
             cairo_surface_destroy};
+}
+
+// Cairo samples in fixed point, and rounds a matrix differently for each clip. One that needs no
+// rounding gives the same pixels whichever part of the picture is drawn.
+cairo_matrix_t onFixedPointGrid(const Matrix& m) {
+    const auto snap = [](double number) { return std::round(number * 32768) / 32768; };
+    return {snap(m.a), snap(m.b), snap(m.c), snap(m.d), snap(m.tx), snap(m.ty)};
 }
 
 std::uint64_t nextId() {
@@ -65,8 +73,9 @@ void Canvas::paint(const Raster& source, const Matrix& matrix, double alpha, con
     cairo_save(_context);
     cairo_rectangle(_context, area.x, area.y, area.width, area.height);
     cairo_clip(_context);
-    transform(matrix);
     cairo_set_source_surface(_context, surfaceOf(source).get(), 0, 0);
+    const cairo_matrix_t sampling = onFixedPointGrid(matrix.inverted());
+    cairo_pattern_set_matrix(cairo_get_source(_context), &sampling);
     cairo_pattern_set_filter(cairo_get_source(_context), CAIRO_FILTER_BILINEAR);
     cairo_paint_with_alpha(_context, alpha);
     cairo_restore(_context);

@@ -1,1 +1,0 @@
-#include "support/EngineTest.h"

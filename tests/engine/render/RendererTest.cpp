@@ -1,0 +1,142 @@
+#include "support/EngineTest.h"
+
+#include "engine/render/Renderer.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr std::uint32_t white = 0xFFFFFF;
+constexpr std::uint32_t blue = 0x0000FF;
+constexpr std::uint32_t red = 0xFF0000;
+
+class RendererTest : public support::EngineTest {
+protected:
+    RendererTest() {
+        stage().add(Shape::rectangle(stage().area(), {white}));
+        stage().add(_square);
+    }
+
+    Renderer& renderer() { return _runtime->renderer(); }
+    std::uint32_t at(int x, int y) {
+        renderer().draw();
+        return renderer().pixels()[y * renderer().width() + x] & 0xFFFFFF;
+    }
+    std::vector<std::uint32_t> picture() {
+        renderer().draw();
+        const std::uint32_t* first = renderer().pixels();
+        return {first, first + std::ptrdiff_t{renderer().width()} * renderer().height()};
+    }
+
+    ShapePtr _square = Shape::rectangle({100, 100, 100, 100}, {blue});
+};
+
+TEST_F(RendererTest, FiltersDraw) {
+    const Glow glow{{red}, 10, 10, 10};
+    Glow inner = glow;
+    inner.inner = true;
+    Glow knockout = glow;
+    knockout.knockout = true;
+    struct Case {
+        Filter filter;
+        std::uint32_t outside, edge, middle;
+    };
+    const std::vector<Case> cases{
+        {glow, red, blue, blue},
+        {inner, white, red, blue},
+        {knockout, red, white, white},
+        {ColorMatrix::saturation(0), white, 0x151515, 0x151515},
+        {DropShadow{.distance = 20, .angle = 0}, 0x000000, blue, blue},
+        {Bevel{.angle = 0, .strength = 9}, white, 0x000000, blue},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(&c - cases.data());
+        _square->setFilters({c.filter});
+        EXPECT_EQ(at(201, 150), c.outside);
+        EXPECT_EQ(at(199, 150), c.edge);
+        EXPECT_EQ(at(150, 150), c.middle);
+    }
+    _square->setFilters({Blur{20, 20}});
+    EXPECT_NEAR(at(200, 150) >> 16, 128, 20);
+    _square->setFilters({});
+    _square->setColorTransform(ColorTransform::flat(0x123456));
+    EXPECT_EQ(at(150, 150), 0x123456U);
+}
+
+TEST_F(RendererTest, AMaskOfAnyShapeLimitsAndIsNotDrawn) {
+    const auto mask = Shape::create();
+    mask->fillEllipse({100, 100, 200, 100}, {red});
+    stage().add(mask);
+    _square->setMask(mask);
+    EXPECT_EQ(at(150, 150), blue);
+    EXPECT_EQ(at(103, 103), white);
+    EXPECT_EQ(at(250, 150), white);
+}
+
+TEST_F(RendererTest, AGroupFadesAsAWhole) {
+    const auto group = Container::create();
+    group->add(_square);
+    group->add(Shape::rectangle({100, 100, 50, 100}, {blue}));
+    group->setAlpha(0.5);
+    stage().add(group);
+    EXPECT_EQ(at(120, 150), at(180, 150));
+}
+
+TEST_F(RendererTest, ASnapshotHasTheWindowsResolution) {
+    renderer().resize(2728, 1536);
+    stage().add(TextField::create("蜜 mì", {.size = 90}));
+    const auto live = picture();
+    const Image image = snapshot(stage(), stage().area());
+    stage().removeAll();
+    stage().add(Bitmap::create(image));
+    EXPECT_TRUE(picture() == live);
+}
+
+TEST_F(RendererTest, DrawingTheDamageGivesTheSamePixelsAsDrawingEverything) {
+    renderer().resize(700, 400);
+    write("dot.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 9 9">
+                        <circle cx="4" cy="4" r="4" fill="green"/></svg>)");
+    std::vector<NodePtr> nodes = scene({
+        R"({"type":"art","file":"dot.svg","bounds":[-40,-40,80,80]})",
+        R"({"type":"text","text":"花","size":60,"color":"#800","bounds":[0,0,60,60]})",
+        R"({"type":"line","points":[[0,0],[90,20],[20,90]],"width":14,"color":"#00FF0080"})",
+        R"({"type":"clip","frames":20,"tracks":[{"def":0},{"def":1,"first":5},
+            {"def":2,"mask":3,"drawn":[[1,0,"hold"],[20,1,"linear"]]},{"def":0,"x":20}]})",
+        R"({"type":"clip","frames":1,"tracks":[{"def":3},{"def":0},{"def":3},{"def":1},{"def":3}]})",
+    })->children();
+    nodes.push_back(_square);
+
+    const auto upTo = [](double limit) { return engine::random() * limit; };
+    const std::vector<std::function<void(Node&)>> changes{
+        [&](Node& node) { node.setPosition({upTo(300) - 50, upTo(300)}); },
+        [&](Node& node) { node.setRotation(upTo(1) < 0.5 ? 0 : upTo(360)); },
+        [&](Node& node) { node.setScale(upTo(1) < 0.5 ? 1 : upTo(4) - 1); },
+        [&](Node& node) { node.setAlpha(upTo(2)); },
+        [&](Node& node) { node.setVisible(upTo(1) < 0.8); },
+        [&](Node& node) { node.setFilters(upTo(1) < 0.5 ? Filters{Glow{}} : Filters{}); },
+        [](Node& node) { node.raise(); },
+    };
+    const auto any = [&](const auto& list) -> const auto& {
+        return list[static_cast<std::size_t>(upTo(static_cast<double>(list.size())))];
+    };
+    for (int round = 0; round < 300; ++round) {
+        any(changes)(*any(nodes));
+        tick();
+        const auto patched = picture();
+        renderer().invalidate();
+        ASSERT_TRUE(picture() == patched) << "in round " << round;
+    }
+}
+
+TEST_F(RendererTest, AStillScreenDrawsNothingAndASmallChangeLittle) {
+    _square->setFilters({Glow{}});
+    renderer().draw();
+    tick();
+    EXPECT_THAT(renderer().draw(), testing::IsEmpty());
+    _square->setX(5);
+    const std::vector<Rect> damage = renderer().draw();
+    ASSERT_EQ(damage.size(), 1U);
+    EXPECT_LT(damage.front().width, 130);
+}
+
+} // namespace

@@ -33,9 +33,14 @@ std::string tower(int height, int copies) {
 TEST_F(LoadTest, TellsOfProgressInitAndCompletionOnALaterTick) {
     write("a.scene", film);
     std::string log;
-    const Load load("a.scene", {.onProgress = [&](auto done, auto all) { log += done == all ? "100 " : "? "; },
-                                .onInit = [&](const ClipPtr& root) { root->stop(); log += "init "; },
-                                .onComplete = [&](const ClipPtr&) { log += "complete"; }});
+    const Load load("a.scene",
+                    {.onProgress = [&](auto done, auto all) { log += done == all ? "100 " : "? "; },
+                     .onInit =
+                         [&](const ClipPtr& root) {
+                             root->stop();
+                             log += "init ";
+                         },
+                     .onComplete = [&](const ClipPtr&) { log += "complete"; }});
     EXPECT_EQ(log, "");
     tick(3);
     EXPECT_EQ(log, "100 init complete");
@@ -75,7 +80,8 @@ TEST_F(LoadTest, ABadFileIsOneErrorThatNamesItAndItsFault) {
         {R"({"format":2})", "format"},
         {withDefinitions(R"({"type":"clip","frames":0})"), "frames"},
         {withDefinitions(R"({"type":"clip","frames":2,"stops":[3]})"), "frame"},
-        {withDefinitions(R"({"type":"clip","frames":1,"tracks":[{"def":0}]})"), "definition's number"},
+        {withDefinitions(R"({"type":"clip","frames":1,"tracks":[{"def":0}]})"),
+         "definition's number"},
         {withDefinitions(R"({"type":"box","bounds":[0,0,1,1]})"), "no clip"},
         {withDefinitions(R"({"type":"box","bounds":[0,0,1e99,1]})"), "out of range"},
         {withDefinitions(R"({"type":"art","file":"../a.svg","bounds":[0,0,1,1]})"), "outside"},
@@ -89,7 +95,8 @@ TEST_F(LoadTest, ABadFileIsOneErrorThatNamesItAndItsFault) {
         const Load load("bad.scene", {.onError = [&](const std::string&) { ++errors; }});
         tick(2);
         EXPECT_EQ(errors, 1);
-        EXPECT_THAT(std::exchange(_faults, {}), ElementsAre(AllOf(HasSubstr("bad.scene"), HasSubstr(fault))));
+        EXPECT_THAT(std::exchange(_faults, {}),
+                    ElementsAre(AllOf(HasSubstr("bad.scene"), HasSubstr(fault))));
     }
     const Load missing("missing.scene", {});
     tick();

@@ -66,8 +66,9 @@ TEST_F(ClockTest, TimersDoNotDrift) {
 TEST_F(ClockTest, ATweenWaitsStopsAndResumesWithTheTimeItHadLeft) {
     const auto node = Container::create();
     int done = 0;
-    Tween tween = animate(*node, {.seconds = 0.4, .ease = Ease::Linear, .delay = 0.2, .x = 100,
-                                  .onDone = [&] { ++done; }});
+    Tween tween = animate(
+        *node,
+        {.seconds = 0.4, .ease = Ease::Linear, .delay = 0.2, .x = 100, .onDone = [&] { ++done; }});
     tick(10);
     EXPECT_DOUBLE_EQ(node->x(), 50);
     tween.stop();
@@ -87,8 +88,11 @@ TEST_F(ClockTest, ATweenWaitsStopsAndResumesWithTheTimeItHadLeft) {
 TEST_F(ClockTest, ATweenCurvesThroughItsPointAndMayDropItself) {
     const auto node = Container::create();
     Tween tween;
-    tween = animate(*node, {.seconds = 0.4, .ease = Ease::Linear, .x = 200,
-                            .through = Point{60, -80}, .onDone = [&] { tween = {}; }});
+    tween = animate(
+        *node,
+        {.seconds = 0.4, .ease = Ease::Linear, .x = 200, .through = Point{60, -80}, .onDone = [&] {
+             tween = {};
+         }});
     tick(5);
     EXPECT_EQ(node->position(), (Point{60, -80}));
     tick(5);

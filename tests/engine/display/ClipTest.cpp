@@ -46,7 +46,8 @@ TEST_F(ClipTest, FramesAndLabels) {
     root->gotoAndStop(99);
     root->nextFrame();
     EXPECT_EQ(root->frame(), 9);
-    EXPECT_THAT([&] { root->gotoAndStop("ajar"); }, ThrowsMessage<std::exception>(HasSubstr("ajar")));
+    EXPECT_THAT([&] { root->gotoAndStop("ajar"); },
+                ThrowsMessage<std::exception>(HasSubstr("ajar")));
     EXPECT_THAT([&] { root->clip("door"); }, ThrowsMessage<std::exception>(HasSubstr("door")));
     EXPECT_THAT([] { createClip("$_no"); }, ThrowsMessage<std::exception>(HasSubstr("$_no")));
 }
@@ -88,8 +89,9 @@ TEST_F(ClipTest, SizeAndRotationFollowTheTransform) {
 }
 
 TEST_F(ClipTest, ASyncedChildFollowsItsParentsPlayhead) {
-    const ClipPtr root = scene({inner, R"({"type":"clip","frames":1,"tracks":[{"def":0,"name":"b"}]})",
-                                R"({"type":"clip","frames":30,
+    const ClipPtr root =
+        scene({inner, R"({"type":"clip","frames":1,"tracks":[{"def":0,"name":"b"}]})",
+               R"({"type":"clip","frames":30,
                                     "tracks":[{"def":1,"name":"a","first":3,"sync":true}]})"});
     tick(3);
     root->stop();
@@ -100,7 +102,8 @@ TEST_F(ClipTest, ASyncedChildFollowsItsParentsPlayhead) {
 }
 
 TEST_F(ClipTest, AnEffectFiresOnItsFrameAndPlaysOutUntilTheUnload) {
-    const ClipPtr root = scene({sound, R"({"type":"clip","frames":9,"sounds":[{"frame":3,"def":0}]})"});
+    const ClipPtr root =
+        scene({sound, R"({"type":"clip","frames":9,"sounds":[{"frame":3,"def":0}]})"});
     tick();
     EXPECT_THAT(playing(), IsEmpty());
     tick();

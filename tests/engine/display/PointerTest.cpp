@@ -46,7 +46,8 @@ TEST_F(PointerTest, EventsBubbleAndAClickNeedsBothEndsOnOneObject) {
     std::string log;
     Connections listeners;
     listeners += left->onPress([&] { log += "press "; });
-    listeners += stage().onPress([&](const PointerEvent& event) { log += event.target.name() + " "; });
+    listeners +=
+        stage().onPress([&](const PointerEvent& event) { log += event.target.name() + " "; });
     listeners += left->onClick([&] { log += "click-left "; });
     listeners += right->onClick([&] { log += "click-right "; });
     tap({50, 50});
@@ -67,8 +68,9 @@ TEST_F(PointerTest, AHandlerMayRemoveWhatWasPressed) {
 }
 
 TEST_F(PointerTest, AButtonLooksPressedOnlyUnderTheFinger) {
-    const ClipPtr button = scene({R"({"type":"box","bounds":[0,0,100,100]})",
-                                  R"({"type":"clip","frames":1,"button":true,"tracks":[{"def":0}]})"});
+    const ClipPtr button =
+        scene({R"({"type":"box","bounds":[0,0,100,100]})",
+               R"({"type":"clip","frames":1,"button":true,"tracks":[{"def":0}]})"});
     stage().pointerDown({50, 50});
     EXPECT_TRUE(button->pressed());
     EXPECT_TRUE(stage().wantsHandCursor());

@@ -96,19 +96,24 @@ TEST_F(RendererTest, DrawingTheDamageGivesTheSamePixelsAsDrawingEverything) {
     renderer().resize(700, 400);
     write("dot.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 9 9">
                         <circle cx="4" cy="4" r="4" fill="green"/></svg>)");
-    std::vector<NodePtr> nodes = scene({
-        R"({"type":"art","file":"dot.svg","bounds":[-40,-40,80,80]})",
-        R"({"type":"text","text":"花","size":60,"color":"#800","bounds":[0,0,60,60]})",
-        R"({"type":"line","points":[[0,0],[90,20],[20,90]],"width":14,"color":"#00FF0080"})",
-        R"({"type":"clip","frames":20,"tracks":[{"def":0},{"def":1,"first":5},
+    std::vector<NodePtr> nodes =
+        scene(
+            {
+                R"({"type":"art","file":"dot.svg","bounds":[-40,-40,80,80]})",
+                R"({"type":"text","text":"花","size":60,"color":"#800","bounds":[0,0,60,60]})",
+                R"({"type":"line","points":[[0,0],[90,20],[20,90]],"width":14,"color":"#00FF0080"})",
+                R"({"type":"clip","frames":20,"tracks":[{"def":0},{"def":1,"first":5},
             {"def":2,"mask":3,"drawn":[[1,0,"hold"],[20,1,"linear"]]},{"def":0,"x":20}]})",
-        R"({"type":"clip","frames":1,"tracks":[{"def":3},{"def":0},{"def":3},{"def":1},{"def":3}]})",
-    })->children();
+                R"({"type":"clip","frames":1,"tracks":[{"def":3},{"def":0},{"def":3},{"def":1},{"def":3}]})",
+            })
+            ->children();
     nodes.push_back(_square);
 
     const auto upTo = [](double limit) { return engine::random() * limit; };
     const std::vector<std::function<void(Node&)>> changes{
-        [&](Node& node) { node.setPosition({upTo(300) - 50, upTo(300)}); },
+        [&](Node& node) {
+            node.setPosition({upTo(300) - 50, upTo(300)});
+        },
         [&](Node& node) { node.setRotation(upTo(1) < 0.5 ? 0 : upTo(360)); },
         [&](Node& node) { node.setScale(upTo(1) < 0.5 ? 1 : upTo(4) - 1); },
         [&](Node& node) { node.setAlpha(upTo(2)); },

@@ -1,0 +1,19 @@
+#include "services/shell/LoadingShow.h"
+
+#include "services/shell/GetMainClassObject.h"
+#include "services/shell/LoadMovieClip.h"
+
+namespace services {
+
+void LoadingShow::startLoading() {
+    removeLoading();
+    _indicator = LoadMovieClip::sceneLoadHandler(&accessor().get_mc_inTheMiddleContainer(), "$_loading_MC");
+}
+
+void LoadingShow::removeLoading() {
+    if (const auto indicator = std::exchange(_indicator, {})) {
+        indicator->removeFromParent();
+    }
+}
+
+} // namespace services

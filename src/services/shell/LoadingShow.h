@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/display/Clip.h"
+
+namespace services {
+
+// The loading indicator on the middle layer. There is never more than one.
+class LoadingShow {
+public:
+    void startLoading();
+    // The indicator looks the same at any progress.
+    void LoadingProgress(unsigned /*percent*/) {}
+    void removeLoading();
+
+private:
+    engine::ClipPtr _indicator;
+};
+
+} // namespace services

@@ -1,0 +1,29 @@
+#include "services/sound/MainBgSoundsHandler.h"
+
+#include "engine/content/Symbols.h"
+
+namespace services {
+
+MainBgSoundsHandler::MainBgSoundsHandler(std::string_view symbol) : _bgSound(engine::findSound(symbol)) {}
+
+void MainBgSoundsHandler::playBgSound() {
+    if (!std::exchange(_bgSoundState, true)) {
+        _lane.loop(_bgSound);
+    }
+}
+
+void MainBgSoundsHandler::stopBgSound() {
+    if (std::exchange(_bgSoundState, false)) {
+        _lane.pause();
+    }
+}
+
+void MainBgSoundsHandler::continueBgSound() {
+    if (!_lane.pending()) {
+        playBgSound();
+    } else if (!std::exchange(_bgSoundState, true)) {
+        _lane.resume();
+    }
+}
+
+} // namespace services

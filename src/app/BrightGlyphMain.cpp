@@ -1,0 +1,187 @@
+#include "app/BrightGlyphMain.h"
+
+#include "services/Services.h"
+#include "services/progress/CourseSchedule.h"
+#include "services/telemetry/TransmissionManage.h"
+#include "services/tips/TipsController.h"
+
+namespace app {
+
+using namespace services;
+
+BrightGlyphMain::BrightGlyphMain(ReportSettings report) : _crashReporter(*this, std::move(report)) {}
+
+void BrightGlyphMain::initStageCom() {
+    _music.emplace();
+    _currentCourseNum = 1;
+    TransmissionManage::getInstance().initAnalytics();
+    accessor().initObject(*this);
+    _layers.putOn(engine::stage());
+    TipsController::view().scene(_layers.prompt());
+    _startUpVolume = engine::globalVolume();
+    engine::host().keepAwake(true);
+    _keyClose.addClose(*this, engine::stage());
+
+    keys().clearAllInteractiveList();
+    enter(ModuleEvent::CURRENT_LOGO_MODULE, _logo);
+    _logo.initLogo(std::bind_front(&BrightGlyphMain::initMain, this));
+}
+
+void BrightGlyphMain::initMain(engine::Callback removeFun) {
+    if (progress().musicOn()) {
+        _music->playBgSound();
+    }
+    new_prevRemoveFun(std::move(removeFun));
+    _titleSound = engine::Playback(engine::findSound("$_titleMp3"));
+    enterMainMenu();
+}
+
+void BrightGlyphMain::MainSelectTypeFun(std::string type, engine::Callback removeFun) {
+    engine::setGlobalVolume(_startUpVolume);
+    _titleSound = {};
+    openDueCourse();
+    if (removeFun) {
+        new_prevRemoveFun(std::move(removeFun));
+        ScreenshotHandler();
+    }
+    if (type == MenuType::parentsZone) {
+        enter(ModuleEvent::CURRENT_PARENTS_MODULE, _parentsZone);
+        _parentsZone.loadParentsZone(std::bind_front(&BrightGlyphMain::initMain, this));
+    } else if (type == MenuType::courseMenu) {
+        _statisticsArr = {};
+        enterCourseMenu();
+    }
+}
+
+void BrightGlyphMain::SecondarySelectTypeFun(std::string type, engine::Callback removeFun) {
+    if (removeFun) {
+        new_prevRemoveFun(std::move(removeFun));
+    }
+    ScreenshotHandler();
+    engine::setGlobalVolume(_startUpVolume);
+    enterSelected(type);
+    TransmissionManage::getInstance().LogSendEvent("MainEvent", {{"MainEvent", std::to_string(_currentCourseNum) + _currentStateStr}});
+}
+
+void BrightGlyphMain::enterSelected(std::string_view type) {
+    using Name = ModuleEvent;
+    if (type == MenuType::mainMenu) {
+        enterMainMenu();
+    } else if (type == Name::CURRENT_EXPAND_MODULE) {
+        enter(Name::CURRENT_EXPAND_MODULE, _endOfCourse);
+        _endOfCourse.loadExpandInterface();
+    } else if (type == Name::LOAD_WORD_MODULE) {
+        enterModule(type, Name::CURRENT_WORD_MODULE, _wordLibrary, Name::STOP_WORD_MODULE, Name::CONTINUE_WORD_MODULE);
+    } else if (type == Name::LOAD_EXAMINATION_MODULE) {
+        enterModule(type, Name::CURRENT_EXAMINATION_MODULE, _wordTest, Name::STOP_EXAMINATION_MODULE, Name::CONTINUE_EXAMINATION_MODULE);
+    } else if (type == Name::LOAD_REWARD_MODULE) {
+        progress().new_newReward(false);
+        enterModule(type, Name::CURRENT_REWARD_MODULE, _rewardRoom, Name::STOP_REWARD_MODULE, Name::CONTINUE_REWARD_MODULE);
+    } else if (type == Name::LOAD_COURSE_PICBOOKS) {
+        _menuFrame.addFrameBtnHandler();
+        enter(Name::CURRENT_PICBOOKS_MODULE, _pictureBook);
+        _pictureBook.loadPicBookAnimation();
+        accessor().show_frameBtn(true);
+    } else if (type == Name::LOAD_COURSE_LEARN) {
+        enter(Name::CURRENT_LEARN_MODULE, _classroom);
+        _classroom.initClassroomAnimation();
+        accessor().show_frameBtn(true);
+    } else if (type == Name::LOAD_GAME_MODULE) {
+        accessor().show_frameBtn(false);
+        keys().clearAllInteractiveList();
+        enter(Name::CURRENT_GAME_MODULE, _game);
+        _game.initGameAnimation();
+    }
+}
+
+void BrightGlyphMain::QuitModule() {
+    openDueCourse();
+    enterCourseMenu();
+}
+
+void BrightGlyphMain::enterMainMenu() {
+    enter(ModuleEvent::CURRENT_MAINUI_MODULE, _mainMenu);
+    _mainMenu.loadMainUI();
+}
+
+void BrightGlyphMain::enterCourseMenu() {
+    enter(ModuleEvent::CURRENT_SECONDARYUI_MODULE, _courseMenu);
+    _courseMenu.loadSecondaryUI(std::bind_front(&BrightGlyphMain::SecondarySelectTypeFun, this));
+}
+
+void BrightGlyphMain::enterModule(std::string_view type, const char* state, IModule& module, const char* stopEvent, const char* continueEvent) {
+    enter(state, {&module, [this, stopEvent] { send(stopEvent); }, [this, continueEvent] { send(continueEvent); }});
+    _eventHandler.initList(type);
+    module.initGuideScene();
+}
+
+void BrightGlyphMain::enter(const char* state, IPausableScene& scene) {
+    enter(state, {&scene, [&scene] { scene.stopFun(); }, [&scene] { scene.continueFun(); }});
+}
+
+void BrightGlyphMain::enter(const char* state, Front front) {
+    leaveScene();
+    _currentStateStr = state;
+    _front = std::move(front);
+    keys().setKeyboardEnabled(true);
+}
+
+void BrightGlyphMain::leaveScene() {
+    if (IScene* left = std::exchange(_front, {}).scene) {
+        left->leaveFun();
+        _loadingShow.removeLoading();
+    }
+}
+
+void BrightGlyphMain::ScreenshotHandler() {
+    leaveScene();
+    const engine::NodePtr picture = _layers.stillPicture();
+    get_prevRemoveFun();
+    _layers.renewUnderlying();
+    _keyClose.keepOnTop();
+    _layers.underlying().add(picture);
+    _prevRemoveFun = [shown = std::weak_ptr(picture)] {
+        if (const auto stillThere = shown.lock()) {
+            stillThere->removeFromParent();
+        }
+    };
+}
+
+void BrightGlyphMain::new_prevRemoveFun(engine::Callback removeFun) {
+    _prevRemoveFun = std::move(removeFun);
+}
+
+void BrightGlyphMain::stopFun() {
+    if (engine::globalVolume() != 0) {
+        _volumeBeforePause = engine::globalVolume();
+        engine::setGlobalVolume(0);
+    }
+    callIfSet(_front.stop);
+}
+
+void BrightGlyphMain::continueFun() {
+    engine::setGlobalVolume(_volumeBeforePause.value_or(_startUpVolume));
+    callIfSet(_front.resume);
+}
+
+void BrightGlyphMain::new_statisticsArr(std::string_view type, unsigned column, unsigned value) {
+    static constexpr std::array rows{ModuleEvent::STATISTICS_PICBOOKS_MODULE, ModuleEvent::STATISTICS_LEARN_MODULE, ModuleEvent::STATISTICS_GAME_MODULE};
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        if (type == rows[row] && column < _statisticsArr[row].size()) {
+            _statisticsArr[row][column] = value;
+        }
+    }
+}
+
+void BrightGlyphMain::MainBgSoundHandler(bool on) {
+    if (!_music || !progress().musicOn()) {
+        return;
+    }
+    if (on) {
+        _music->continueBgSound();
+    } else {
+        _music->stopBgSound();
+    }
+}
+
+} // namespace app

@@ -1,0 +1,127 @@
+#include "menus/SecondaryUIClass.h"
+
+#include "services/Services.h"
+
+namespace menus {
+
+using namespace services;
+
+namespace {
+
+constexpr unsigned offeredCourses = 3;
+
+struct ModuleButton {
+    const char* name;
+    const char* type;
+};
+
+constexpr std::array moduleButtons{ModuleButton{"word_btn", ModuleEvent::LOAD_WORD_MODULE}, ModuleButton{"examination_btn", ModuleEvent::LOAD_EXAMINATION_MODULE}, ModuleButton{"reward_btn", ModuleEvent::LOAD_REWARD_MODULE}};
+
+} // namespace
+
+void SecondaryUIClass::loadSecondaryUI(Selector selector) {
+    _selector = std::move(selector);
+    _pendingModule.reset();
+    accessor().get_fun_loadingShow();
+    _loadSwf.SwfLoadHandler(scenePath("swfs/SecondaryUI"), std::bind_front(&SecondaryUIClass::show, this));
+}
+
+void SecondaryUIClass::show(const engine::ClipPtr& root, engine::Callback unload) {
+    accessor().takeOverScreen(ModuleEvent::CURRENT_SECONDARYUI_MODULE);
+    // The remove function of a lesson has only just run, and may have switched the keys off.
+    keys().setKeyboardEnabled(true);
+    _root = root;
+    _unload = std::move(unload);
+    showNewRewardTip();
+    for (unsigned index = 0; index < offeredCourses; ++index) {
+        tile(index).gotoAndStop(static_cast<int>(index) + 1);
+    }
+    listenForKeys();
+    listenForClicks();
+}
+
+void SecondaryUIClass::showNewRewardTip() {
+    engine::Clip& tip = _root->clip("newTips_mc");
+    tip.setInputEnabled(false);
+    tip.setVisible(progress().get_newReward());
+    if (tip.visible()) {
+        tip.gotoAndPlay(2);
+    } else {
+        tip.stop();
+    }
+}
+
+engine::Clip& SecondaryUIClass::tile(unsigned index) const {
+    return _root->clip("course_" + std::to_string(index) + "_mcs");
+}
+
+void SecondaryUIClass::listenForKeys() {
+    std::vector<KeyData> items{{_root->child("main_btn"), "01", [this] { chooseMain(); }}};
+    for (unsigned index = 0; index < offeredCourses; ++index) {
+        items.emplace_back(tile(index), "02", [this, index] { startCourse(index); });
+    }
+    _keys = keys().hold({"SecondaryUIClass", 1, std::move(items)});
+}
+
+void SecondaryUIClass::listenForClicks() {
+    _clicks = {};
+    _clicks += _root->child("main_btn").onClick([this] { chooseMain(); });
+    for (const ModuleButton& button : moduleButtons) {
+        _clicks += _root->child(button.name).onClick([this, button] { chooseModule(button.type); });
+    }
+    for (unsigned index = 0; index < offeredCourses; ++index) {
+        _clicks += tile(index).onClick([this, index] { startCourse(index); });
+    }
+}
+
+void SecondaryUIClass::startCourse(unsigned index) {
+    accessor().get_fun_courseSelect(index + 1);
+    select(ModuleEvent::LOAD_COURSE_PICBOOKS);
+}
+
+void SecondaryUIClass::chooseMain() {
+    accessor().clickSoundHandler();
+    select(MenuType::mainMenu);
+}
+
+void SecondaryUIClass::chooseModule(const std::string& type) {
+    accessor().clickSoundHandler();
+    stopFun();
+    _pendingModule = type;
+    _announcement.makeGameSound("$_" + type + "_mp3");
+}
+
+void SecondaryUIClass::SoundPlayCom() {
+    if (const auto type = std::exchange(_pendingModule, {})) {
+        select(*type);
+    }
+}
+
+void SecondaryUIClass::select(std::string type) {
+    leaveFun();
+    callIfSet(_selector, std::move(type), [this] { removeFun(); });
+}
+
+void SecondaryUIClass::removeFun() {
+    callIfSet(std::exchange(_unload, {}));
+}
+
+void SecondaryUIClass::stopFun() {
+    _clicks = {};
+    _announcement.stopGameSound();
+}
+
+void SecondaryUIClass::continueFun() {
+    if (_root) {
+        listenForClicks();
+    }
+}
+
+void SecondaryUIClass::leaveFun() {
+    _loadSwf.abandon();
+    stopFun();
+    _keys = {};
+    _root = {};
+}
+
+} // namespace menus

@@ -9,7 +9,8 @@ using namespace services;
 namespace {
 
 bool inCourse(std::string_view state) {
-    return state == ModuleEvent::CURRENT_PICBOOKS_MODULE || state == ModuleEvent::CURRENT_LEARN_MODULE || state == ModuleEvent::CURRENT_GAME_MODULE;
+    return state == ModuleEvent::CURRENT_PICBOOKS_MODULE ||
+           state == ModuleEvent::CURRENT_LEARN_MODULE || state == ModuleEvent::CURRENT_GAME_MODULE;
 }
 
 } // namespace
@@ -47,7 +48,9 @@ void AndroidKeyClose::askWhetherToQuit() {
         _owner->stopFun();
         _owner->change_currentStopStateBol(true);
     }
-    _quitConsult.emplace(_owner->root(), "$_quitConsultMc", "quitConsultKey", [this] { CloseSoftware(); }, [this] { CloseWindow(); });
+    _quitConsult.emplace(
+        _owner->root(), "$_quitConsultMc", "quitConsultKey", [this] { CloseSoftware(); },
+        [this] { CloseWindow(); });
 }
 
 void AndroidKeyClose::CloseSoftware() {

@@ -9,7 +9,8 @@ namespace app {
 
 using namespace services;
 
-BrightGlyphMain::BrightGlyphMain(ReportSettings report) : _crashReporter(*this, std::move(report)) {}
+BrightGlyphMain::BrightGlyphMain(ReportSettings report)
+    : _crashReporter(*this, std::move(report)) {}
 
 void BrightGlyphMain::initStageCom() {
     _music.emplace();
@@ -60,7 +61,8 @@ void BrightGlyphMain::SecondarySelectTypeFun(std::string type, engine::Callback 
     ScreenshotHandler();
     engine::setGlobalVolume(_startUpVolume);
     enterSelected(type);
-    TransmissionManage::getInstance().LogSendEvent("MainEvent", {{"MainEvent", std::to_string(_currentCourseNum) + _currentStateStr}});
+    TransmissionManage::getInstance().LogSendEvent(
+        "MainEvent", {{"MainEvent", std::to_string(_currentCourseNum) + _currentStateStr}});
 }
 
 void BrightGlyphMain::enterSelected(std::string_view type) {
@@ -71,12 +73,15 @@ void BrightGlyphMain::enterSelected(std::string_view type) {
         enter(Name::CURRENT_EXPAND_MODULE, _endOfCourse);
         _endOfCourse.loadExpandInterface();
     } else if (type == Name::LOAD_WORD_MODULE) {
-        enterModule(type, Name::CURRENT_WORD_MODULE, _wordLibrary, Name::STOP_WORD_MODULE, Name::CONTINUE_WORD_MODULE);
+        enterModule(type, Name::CURRENT_WORD_MODULE, _wordLibrary, Name::STOP_WORD_MODULE,
+                    Name::CONTINUE_WORD_MODULE);
     } else if (type == Name::LOAD_EXAMINATION_MODULE) {
-        enterModule(type, Name::CURRENT_EXAMINATION_MODULE, _wordTest, Name::STOP_EXAMINATION_MODULE, Name::CONTINUE_EXAMINATION_MODULE);
+        enterModule(type, Name::CURRENT_EXAMINATION_MODULE, _wordTest,
+                    Name::STOP_EXAMINATION_MODULE, Name::CONTINUE_EXAMINATION_MODULE);
     } else if (type == Name::LOAD_REWARD_MODULE) {
         progress().new_newReward(false);
-        enterModule(type, Name::CURRENT_REWARD_MODULE, _rewardRoom, Name::STOP_REWARD_MODULE, Name::CONTINUE_REWARD_MODULE);
+        enterModule(type, Name::CURRENT_REWARD_MODULE, _rewardRoom, Name::STOP_REWARD_MODULE,
+                    Name::CONTINUE_REWARD_MODULE);
     } else if (type == Name::LOAD_COURSE_PICBOOKS) {
         _menuFrame.addFrameBtnHandler();
         enter(Name::CURRENT_PICBOOKS_MODULE, _pictureBook);
@@ -109,8 +114,10 @@ void BrightGlyphMain::enterCourseMenu() {
     _courseMenu.loadSecondaryUI(std::bind_front(&BrightGlyphMain::SecondarySelectTypeFun, this));
 }
 
-void BrightGlyphMain::enterModule(std::string_view type, const char* state, IModule& module, const char* stopEvent, const char* continueEvent) {
-    enter(state, {&module, [this, stopEvent] { send(stopEvent); }, [this, continueEvent] { send(continueEvent); }});
+void BrightGlyphMain::enterModule(std::string_view type, const char* state, IModule& module,
+                                  const char* stopEvent, const char* continueEvent) {
+    enter(state, {&module, [this, stopEvent] { send(stopEvent); },
+                  [this, continueEvent] { send(continueEvent); }});
     _eventHandler.initList(type);
     module.initGuideScene();
 }
@@ -165,7 +172,9 @@ void BrightGlyphMain::continueFun() {
 }
 
 void BrightGlyphMain::new_statisticsArr(std::string_view type, unsigned column, unsigned value) {
-    static constexpr std::array rows{ModuleEvent::STATISTICS_PICBOOKS_MODULE, ModuleEvent::STATISTICS_LEARN_MODULE, ModuleEvent::STATISTICS_GAME_MODULE};
+    static constexpr std::array rows{ModuleEvent::STATISTICS_PICBOOKS_MODULE,
+                                     ModuleEvent::STATISTICS_LEARN_MODULE,
+                                     ModuleEvent::STATISTICS_GAME_MODULE};
     for (std::size_t row = 0; row < rows.size(); ++row) {
         if (type == rows[row] && column < _statisticsArr[row].size()) {
             _statisticsArr[row][column] = value;

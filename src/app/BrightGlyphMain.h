@@ -56,7 +56,9 @@ public:
     engine::Container& get_promptContainer_mc() override { return _layers.prompt(); }
 
     void get_loadingShow_fun() override { _loadingShow.startLoading(); }
-    void get_loadingProgress_fun(unsigned percent) override { _loadingShow.LoadingProgress(percent); }
+    void get_loadingProgress_fun(unsigned percent) override {
+        _loadingShow.LoadingProgress(percent);
+    }
     void get_removeLoading_fun() override { _loadingShow.removeLoading(); }
 
     void gotoSideFrameHandler(std::string_view label) override { _layers.gotoSideFrame(label); }
@@ -78,7 +80,8 @@ private:
     void leaveScene();
     void enter(const char* state, Front front);
     void enter(const char* state, services::IPausableScene& scene);
-    void enterModule(std::string_view type, const char* state, services::IModule& module, const char* stopEvent, const char* continueEvent);
+    void enterModule(std::string_view type, const char* state, services::IModule& module,
+                     const char* stopEvent, const char* continueEvent);
     void enterMainMenu();
     void enterCourseMenu();
     void enterSelected(std::string_view type);
@@ -93,7 +96,8 @@ private:
     std::optional<double> _volumeBeforePause;
 
     Layers _layers;
-    std::optional<services::MainBgSoundsHandler> _music; // made at start-up, where errors are reported
+    std::optional<services::MainBgSoundsHandler>
+        _music; // made at start-up, where errors are reported
     engine::Playback _titleSound;
     services::EventHandler _eventHandler;
     services::LoadingShow _loadingShow;

@@ -30,7 +30,8 @@ void Layers::putOn(engine::Container& stage) {
 }
 
 engine::NodePtr Layers::stillPicture() const {
-    auto picture = engine::Bitmap::create(engine::snapshot(*_underlying, designStage, engine::Color{0xFFFFFF}));
+    auto picture = engine::Bitmap::create(
+        engine::snapshot(*_underlying, designStage, engine::Color{0xFFFFFF}));
     picture->setName("stillPicture");
     return picture;
 }

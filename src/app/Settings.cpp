@@ -34,7 +34,8 @@ std::string withReportPath(std::string url) {
 } // namespace
 
 Settings Settings::fromEnvironment() {
-    return {.report = {withReportPath(address("GLYPHORA_REPORT_URL")), variable("GLYPHORA_REPORT_EMAIL")},
+    return {.report = {withReportPath(address("GLYPHORA_REPORT_URL")),
+                       variable("GLYPHORA_REPORT_EMAIL")},
             .analytics = {address("GLYPHORA_ANALYTICS_URL"), variable("GLYPHORA_ANALYTICS_KEY")}};
 }
 

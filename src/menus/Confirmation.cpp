@@ -7,9 +7,12 @@ namespace menus {
 
 using namespace services;
 
-Confirmation::Confirmation(engine::Container& parent, std::string_view symbol, std::string focusList, const engine::Callback& yes, const engine::Callback& no)
+Confirmation::Confirmation(engine::Container& parent, std::string_view symbol,
+                           std::string focusList, const engine::Callback& yes,
+                           const engine::Callback& no)
     : _clip(LoadMovieClip::sceneLoadHandler(&parent, symbol)) {
-    _input = dialogInput(std::move(focusList), {{_clip->child("yes_btn"), "01", yes}, {_clip->child("no_btn"), "01", no}});
+    _input = dialogInput(std::move(focusList), {{_clip->child("yes_btn"), "01", yes},
+                                                {_clip->child("no_btn"), "01", no}});
 }
 
 engine::Connections dialogInput(std::string focusList, std::vector<KeyData> items) {
@@ -17,7 +20,10 @@ engine::Connections dialogInput(std::string focusList, std::vector<KeyData> item
     for (const KeyData& item : items) {
         input += item.btn->onClick(item.callBackFun);
     }
-    input += keys().hold({.interactiveName = std::move(focusList), .currentIndex = 0, .list = std::move(items), .modal = true});
+    input += keys().hold({.interactiveName = std::move(focusList),
+                          .currentIndex = 0,
+                          .list = std::move(items),
+                          .modal = true});
     return input;
 }
 

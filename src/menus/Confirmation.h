@@ -9,7 +9,8 @@ namespace menus {
 // Either answer may destroy it.
 class Confirmation {
 public:
-    Confirmation(engine::Container& parent, std::string_view symbol, std::string focusList, const engine::Callback& yes, const engine::Callback& no);
+    Confirmation(engine::Container& parent, std::string_view symbol, std::string focusList,
+                 const engine::Callback& yes, const engine::Callback& no);
     Confirmation(const Confirmation&) = delete;
     Confirmation& operator=(const Confirmation&) = delete;
     ~Confirmation() { _clip->removeFromParent(); }

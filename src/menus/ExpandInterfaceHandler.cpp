@@ -13,7 +13,8 @@ void ExpandInterfaceHandler::loadExpandInterface() {
     const auto play = [this, course](const engine::ClipPtr& root, const engine::Callback& unload) {
         completeCourse(course - 1);
         accessor().takeOverScreen(plainSideFrame);
-        _animation.start(*root, [unload] { mainClass().MainSelectTypeFun(MenuType::courseMenu, unload); });
+        _animation.start(*root,
+                         [unload] { mainClass().MainSelectTypeFun(MenuType::courseMenu, unload); });
     };
     _loadSwf.SwfLoadHandler(coursePath(course, "ExpandInterface"), play);
 }

@@ -8,7 +8,8 @@ using namespace services;
 
 void MainUIClass::loadMainUI() {
     accessor().get_fun_loadingShow();
-    _loadSwf.SwfLoadHandler(scenePath("swfs/MainUI"), std::bind_front(&MainUIClass::initMainUI, this));
+    _loadSwf.SwfLoadHandler(scenePath("swfs/MainUI"),
+                            std::bind_front(&MainUIClass::initMainUI, this));
 }
 
 void MainUIClass::initMainUI(const engine::ClipPtr& root, engine::Callback unload) {
@@ -18,7 +19,10 @@ void MainUIClass::initMainUI(const engine::ClipPtr& root, engine::Callback unloa
     mainClass().new_prevRemoveFun(_unload);
 
     root->clip("start_mc").gotoAndStop(1);
-    _keys = keys().hold({"MainUIClass", 1, {{root->child("ParentsZone_btn"), "01", [this] { ParentsZoneDown(); }}, {root->child("start_mc"), "02", [this] { startClick(); }}}});
+    _keys = keys().hold({"MainUIClass",
+                         1,
+                         {{root->child("ParentsZone_btn"), "01", [this] { ParentsZoneDown(); }},
+                          {root->child("start_mc"), "02", [this] { startClick(); }}}});
     _waiting = true;
     listenForClicks();
 }
@@ -40,7 +44,8 @@ void MainUIClass::startClick() {
     takeChoice();
     engine::Clip& start = _root->clip("start_mc");
     start.gotoAndPlay(2);
-    _startAnimation.start(start, [this] { mainClass().MainSelectTypeFun(MenuType::courseMenu, _unload); });
+    _startAnimation.start(start,
+                          [this] { mainClass().MainSelectTypeFun(MenuType::courseMenu, _unload); });
 }
 
 void MainUIClass::ParentsZoneDown() {

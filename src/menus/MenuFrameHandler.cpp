@@ -18,12 +18,14 @@ void MenuFrameHandler::addFrameBtnHandler() {
     if (_frame) {
         return;
     }
-    _frame = LoadMovieClip::sceneLoadHandler(&mainClass().get_atTheTopContainer_mc(), "$_menuFrameMc");
+    _frame =
+        LoadMovieClip::sceneLoadHandler(&mainClass().get_atTheTopContainer_mc(), "$_menuFrameMc");
     window().setY(windowUp);
     for (const char* name : {"picbook_mc", "word_mc", "game_mc", "course_name"}) {
         window().clip(name).gotoAndStop(static_cast<int>(mainClass().get_uint_currentCourse()));
     }
-    accessor().store_frameBtnArr({{_frame->child("return_btn").shared(), [this] { returnDown(); }}, {_frame->child("menu_btn").shared(), [this] { MeunDown(); }}});
+    accessor().store_frameBtnArr({{_frame->child("return_btn").shared(), [this] { returnDown(); }},
+                                  {_frame->child("menu_btn").shared(), [this] { MeunDown(); }}});
     becomeIdle();
 }
 
@@ -64,7 +66,8 @@ void MenuFrameHandler::MeunDown() {
         window().show();
         // Until the window is down, the keys must not reach the paused lesson.
         _windowInput = dialogInput("_menuWindowBtn", {});
-        _slide.CommonMove(window(), engine::Property::Y, windowUp, windowDown, slideSeconds, [this] { TweenComHandler(); });
+        _slide.CommonMove(window(), engine::Property::Y, windowUp, windowDown, slideSeconds,
+                          [this] { TweenComHandler(); });
     }
 }
 
@@ -72,7 +75,11 @@ void MenuFrameHandler::TweenComHandler() {
     const auto part = [this](const char* name, const char* type) {
         return KeyData(window().child(name), "01", [this, type] { choosePart(type); });
     };
-    _windowInput = dialogInput("_menuWindowBtn", {part("picbook_mc", ModuleEvent::LOAD_COURSE_PICBOOKS), part("word_mc", ModuleEvent::LOAD_COURSE_LEARN), part("game_mc", ModuleEvent::LOAD_GAME_MODULE), {window().child("close_btn"), "01", [this] { closeClick(); }}});
+    _windowInput = dialogInput("_menuWindowBtn",
+                               {part("picbook_mc", ModuleEvent::LOAD_COURSE_PICBOOKS),
+                                part("word_mc", ModuleEvent::LOAD_COURSE_LEARN),
+                                part("game_mc", ModuleEvent::LOAD_GAME_MODULE),
+                                {window().child("close_btn"), "01", [this] { closeClick(); }}});
     window().child("close_btn").show();
 }
 
@@ -81,7 +88,8 @@ void MenuFrameHandler::removeMenu() {
     mainClass().change_currentStopStateBol(false);
     _windowInput = {};
     window().child("close_btn").hide();
-    _slide.CommonMove(window(), engine::Property::Y, windowDown, windowUp, slideSeconds, [this] { becomeIdle(); });
+    _slide.CommonMove(window(), engine::Property::Y, windowDown, windowUp, slideSeconds,
+                      [this] { becomeIdle(); });
 }
 
 void MenuFrameHandler::closeClick() {
@@ -98,7 +106,9 @@ void MenuFrameHandler::choosePart(const char* type) {
 
 void MenuFrameHandler::returnDown() {
     if (holdApp()) {
-        _affirm.emplace(mainClass().get_atTheTopContainer_mc(), "$_affirmMc", "_affirmMcBtn", [this] { returnYesClick(); }, [this] { returnNoClick(); });
+        _affirm.emplace(
+            mainClass().get_atTheTopContainer_mc(), "$_affirmMc", "_affirmMcBtn",
+            [this] { returnYesClick(); }, [this] { returnNoClick(); });
     }
 }
 

@@ -36,7 +36,8 @@ constexpr const char* nextButton = "introduce_mc/next_btn";
 void ParentsZoneClass::loadParentsZone(std::function<void(engine::Callback)> returnFun) {
     _returnFun = std::move(returnFun);
     accessor().get_fun_loadingShow();
-    _loadSwf.SwfLoadHandler(scenePath("swfs/patriarchDistrict/PatriarchDistrict"), std::bind_front(&ParentsZoneClass::startParentsZone, this));
+    _loadSwf.SwfLoadHandler(scenePath("swfs/patriarchDistrict/PatriarchDistrict"),
+                            std::bind_front(&ParentsZoneClass::startParentsZone, this));
 }
 
 void ParentsZoneClass::startParentsZone(const engine::ClipPtr& root, engine::Callback unload) {
@@ -81,7 +82,8 @@ std::vector<KeyData> ParentsZoneClass::controls() {
     std::vector<KeyData> items{{_root->child("close_btn"), "01", [this] { CloseHandler(); }}};
     for (std::size_t index = 0; index < tabs.size(); ++index) {
         if (const auto tab = static_cast<Tab>(index); tab != _tab) {
-            items.emplace_back(_root->child(tabs[index].clip), "02", [this, tab] { chooseTab(tab); });
+            items.emplace_back(_root->child(tabs[index].clip), "02",
+                               [this, tab] { chooseTab(tab); });
         }
     }
     if (_tab == Tab::Enactment) {

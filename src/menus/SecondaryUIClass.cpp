@@ -15,7 +15,10 @@ struct ModuleButton {
     const char* type;
 };
 
-constexpr std::array moduleButtons{ModuleButton{"word_btn", ModuleEvent::LOAD_WORD_MODULE}, ModuleButton{"examination_btn", ModuleEvent::LOAD_EXAMINATION_MODULE}, ModuleButton{"reward_btn", ModuleEvent::LOAD_REWARD_MODULE}};
+constexpr std::array moduleButtons{
+    ModuleButton{"word_btn", ModuleEvent::LOAD_WORD_MODULE},
+    ModuleButton{"examination_btn", ModuleEvent::LOAD_EXAMINATION_MODULE},
+    ModuleButton{"reward_btn", ModuleEvent::LOAD_REWARD_MODULE}};
 
 } // namespace
 
@@ -23,7 +26,8 @@ void SecondaryUIClass::loadSecondaryUI(Selector selector) {
     _selector = std::move(selector);
     _pendingModule.reset();
     accessor().get_fun_loadingShow();
-    _loadSwf.SwfLoadHandler(scenePath("swfs/SecondaryUI"), std::bind_front(&SecondaryUIClass::show, this));
+    _loadSwf.SwfLoadHandler(scenePath("swfs/SecondaryUI"),
+                            std::bind_front(&SecondaryUIClass::show, this));
 }
 
 void SecondaryUIClass::show(const engine::ClipPtr& root, engine::Callback unload) {

@@ -16,8 +16,11 @@ std::int64_t HeadlessHost::now() const {
     return _options.startSeconds * 1000 + (Clock::exists() ? milliseconds() : 0);
 }
 
-int HeadlessHost::localHour() const {
-    return static_cast<int>(now() / 3'600'000 % 24);
+std::tm HeadlessHost::localTime() const {
+    const std::time_t seconds = now() / 1000;
+    std::tm utc{};
+    gmtime_r(&seconds, &utc);
+    return utc;
 }
 
 } // namespace engine

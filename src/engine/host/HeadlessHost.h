@@ -20,7 +20,7 @@ public:
 
     double random() override;
     std::int64_t now() const override;
-    int localHour() const override;
+    std::tm localTime() const override;
     std::string systemName() const override { return _options.systemName; }
     void keepAwake(bool awake) override { _awake = awake; }
     Speaker* speaker() override { return nullptr; }

@@ -3,6 +3,7 @@
 #include "engine/core/Service.h"
 
 #include <cstdint>
+#include <ctime>
 #include <string>
 
 namespace engine {
@@ -18,8 +19,9 @@ public:
     virtual double random() = 0;
     // Milliseconds since 1970.
     virtual std::int64_t now() const = 0;
-    // The hour of the local time now, from 0 to 23.
-    virtual int localHour() const = 0;
+    // The local calendar and clock now.
+    virtual std::tm localTime() const = 0;
+    int localHour() const { return localTime().tm_hour; }
     // Such as "Linux" or "iOS".
     virtual std::string systemName() const = 0;
     virtual void keepAwake(bool awake) = 0;

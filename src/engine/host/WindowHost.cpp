@@ -102,12 +102,12 @@ std::int64_t WindowHost::now() const {
     return std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count();
 }
 
-int WindowHost::localHour() const {
+std::tm WindowHost::localTime() const {
     const std::time_t seconds = now() / 1000;
     std::tm local{};
     tzset();
     localtime_r(&seconds, &local);
-    return local.tm_hour;
+    return local;
 }
 
 std::string WindowHost::systemName() const {

@@ -34,7 +34,7 @@ public:
 
     double random() override;
     std::int64_t now() const override;
-    int localHour() const override;
+    std::tm localTime() const override;
     std::string systemName() const override;
     void keepAwake(bool awake) override;
     Speaker* speaker() override;

@@ -16,7 +16,11 @@ constexpr std::array bookWordCounts{6U, 1U, 1U};
 } // namespace
 
 void QuoteMovieClip::init() {
-    _symbols = {"$_WordLib_mc", "$_WordCard_mc", "$_CoursePic_mc", "$_WordCare1_mc", "$_WordCare2_mc", "$_WordCare3_mc", "$_titleMp3", "$_classroomGuideMp3", "$_game_end_mp3_1", "$_game_fail_mp3_1", "$_addSpeSound1", "$_game3BgSound", "$_mp3_game_help_3_1", "$_mp3_game_help_3_2"};
+    _symbols = {"$_WordLib_mc",        "$_WordCard_mc",       "$_CoursePic_mc",
+                "$_WordCare1_mc",      "$_WordCare2_mc",      "$_WordCare3_mc",
+                "$_titleMp3",          "$_classroomGuideMp3", "$_game_end_mp3_1",
+                "$_game_fail_mp3_1",   "$_addSpeSound1",      "$_game3BgSound",
+                "$_mp3_game_help_3_1", "$_mp3_game_help_3_2"};
     for (unsigned course = 1; course <= bookWordCounts.size(); ++course) {
         for (unsigned word = 1; word <= DataStringType::WORDS_PER_COURSE; ++word) {
             _symbols.push_back(wordSound(course, word));

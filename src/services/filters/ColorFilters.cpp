@@ -23,11 +23,13 @@ void replaceOrAppend(engine::Node& target, const engine::Filter& filter) {
 
 void ColorFilters::setColorMatrixFilter(engine::Node& target, std::uint32_t colour, double alpha) {
     const engine::Color tint{colour};
-    const engine::ColorTransform scaling{.factors = {tint.red(), tint.green(), tint.blue(), alpha / 255}};
+    const engine::ColorTransform scaling{
+        .factors = {tint.red(), tint.green(), tint.blue(), alpha / 255}};
     replaceOrAppend(target, scaling.matrix());
 }
 
-void ColorFilters::setGlowFilter(engine::Node& target, std::uint32_t colour, double alpha, double blurX, double blurY, double strength) {
+void ColorFilters::setGlowFilter(engine::Node& target, std::uint32_t colour, double alpha,
+                                 double blurX, double blurY, double strength) {
     wordtest::ColorFilters::setGlowFilter(target, colour, alpha, blurX, blurY, strength);
 }
 
@@ -47,8 +49,11 @@ void ColorFilters::setBrightnessFilters(engine::Node& target, int brightness) {
     target.setFilters({engine::ColorMatrix::brightness(brightness)});
 }
 
-void wordtest::ColorFilters::setGlowFilter(engine::Node& target, std::uint32_t colour, double alpha, double blurX, double blurY, double strength, bool inner, bool knockout) {
-    replaceOrAppend(target, engine::Glow{{colour, alpha}, blurX, blurY, strength, 1, inner, knockout});
+void wordtest::ColorFilters::setGlowFilter(engine::Node& target, std::uint32_t colour, double alpha,
+                                           double blurX, double blurY, double strength, bool inner,
+                                           bool knockout) {
+    replaceOrAppend(target,
+                    engine::Glow{{colour, alpha}, blurX, blurY, strength, 1, inner, knockout});
 }
 
 void wordtest::ColorFilters::setStrongBevelShadowFilters(engine::Node& target) {
@@ -56,7 +61,8 @@ void wordtest::ColorFilters::setStrongBevelShadowFilters(engine::Node& target) {
 }
 
 void wordtest::ColorFilters::setLiteBevelShadowFilters(engine::Node& target) {
-    target.setFilters({engine::Bevel{.distance = 4, .angle = 45, .highlight = {0xFFFFFF, 0.2}, .shadow = {0x000000, 0.2}}});
+    target.setFilters({engine::Bevel{
+        .distance = 4, .angle = 45, .highlight = {0xFFFFFF, 0.2}, .shadow = {0x000000, 0.2}}});
 }
 
 } // namespace services

@@ -16,7 +16,9 @@ struct FiltersMain {
         target.setFilters({engine::ColorMatrix::saturation(saturation)});
     }
 
-    static engine::Glow getMyFilters(std::uint32_t colour = 0x0000FF, double alpha = 0.8, double blurX = 10, double blurY = 10, double strength = 2, int quality = 3, bool inner = false, bool knockout = false) {
+    static engine::Glow getMyFilters(std::uint32_t colour = 0x0000FF, double alpha = 0.8,
+                                     double blurX = 10, double blurY = 10, double strength = 2,
+                                     int quality = 3, bool inner = false, bool knockout = false) {
         return {{colour, alpha}, blurX, blurY, strength, quality, inner, knockout};
     }
 };

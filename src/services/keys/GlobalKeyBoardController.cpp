@@ -36,7 +36,9 @@ void unmark(const KeysListData& list, int index) {
 int neighbour(const std::vector<KeyData>& items, int from, Key arrow) {
     const int count = static_cast<int>(items.size());
     const auto here = items.begin() + from;
-    const auto inGroup = [&](const KeyData& item) { return item.categoryType == here->categoryType; };
+    const auto inGroup = [&](const KeyData& item) {
+        return item.categoryType == here->categoryType;
+    };
     const auto before = [&](auto index) { return static_cast<int>((index + count - 1) % count); };
     switch (arrow) {
     case Key::Left:
@@ -44,7 +46,9 @@ int neighbour(const std::vector<KeyData>& items, int from, Key arrow) {
     case Key::Up:
         return before(std::ranges::find_if(items, inGroup) - items.begin());
     case Key::Down:
-        return inGroup(items.back()) ? 0 : static_cast<int>(std::find_if_not(here, items.end(), inGroup) - items.begin());
+        return inGroup(items.back())
+                   ? 0
+                   : static_cast<int>(std::find_if_not(here, items.end(), inGroup) - items.begin());
     default:
         return (from + 1) % count;
     }
@@ -52,7 +56,8 @@ int neighbour(const std::vector<KeyData>& items, int from, Key arrow) {
 
 } // namespace
 
-void GlobalKeyBoardController::addNewInteractiveList(KeysListData list, bool force, unsigned index) {
+void GlobalKeyBoardController::addNewInteractiveList(KeysListData list, bool force,
+                                                     unsigned index) {
     if (force && !list.ifCustom) {
         list.currentIndex = static_cast<int>(index);
     }
@@ -78,7 +83,8 @@ engine::Connection GlobalKeyBoardController::hold(KeysListData list) {
 
 GlobalKeyBoardController::ListPtr GlobalKeyBoardController::push(KeysListData list) {
     const auto added = std::make_shared<KeysListData>(std::move(list));
-    const auto place = std::ranges::find_if(_stack, [&](const ListPtr& other) { return added->modal || !other->modal; });
+    const auto place = std::ranges::find_if(
+        _stack, [&](const ListPtr& other) { return added->modal || !other->modal; });
     _stack.insert(place, added);
     if (added == _stack.front()) {
         restoreFocus();
@@ -87,7 +93,9 @@ GlobalKeyBoardController::ListPtr GlobalKeyBoardController::push(KeysListData li
 }
 
 void GlobalKeyBoardController::clearInteractiveListByName(std::string_view name) {
-    const auto oldest = std::find_if(_stack.rbegin(), _stack.rend(), [&](const ListPtr& list) { return list->interactiveName == name; });
+    const auto oldest = std::find_if(_stack.rbegin(), _stack.rend(), [&](const ListPtr& list) {
+        return list->interactiveName == name;
+    });
     if (oldest != _stack.rend()) {
         remove(*oldest);
     }

@@ -15,7 +15,8 @@ struct KeyData {
     // For one handler that serves several items: enter calls it with `callBackArg`.
     template <typename Handler, typename Argument>
     KeyData(engine::Node& item, std::string group, Handler onEnter, Argument callBackArg)
-        : KeyData(item, std::move(group), std::bind_front(std::move(onEnter), std::move(callBackArg))) {}
+        : KeyData(item, std::move(group),
+                  std::bind_front(std::move(onEnter), std::move(callBackArg))) {}
 
     engine::NodePtr btn;
     // The items of one group stand together, and form a row for the up and down keys.

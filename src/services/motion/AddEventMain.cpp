@@ -6,7 +6,8 @@ namespace services {
 
 namespace {
 
-engine::Connection listen(engine::Node& target, engine::PointerPhase phase, engine::Node::PointerHandler handler) {
+engine::Connection listen(engine::Node& target, engine::PointerPhase phase,
+                          engine::Node::PointerHandler handler) {
     switch (phase) {
     case engine::PointerPhase::Press:
         return target.onPress(std::move(handler));
@@ -21,12 +22,15 @@ engine::Connection listen(engine::Node& target, engine::PointerPhase phase, engi
 
 } // namespace
 
-void AddEventMain::onAdd(engine::Node& target, engine::PointerPhase type, engine::Node::PointerHandler handler, std::string name) {
+void AddEventMain::onAdd(engine::Node& target, engine::PointerPhase type,
+                         engine::Node::PointerHandler handler, std::string name) {
     keep({target.shared(), type, std::move(name), listen(target, type, std::move(handler))});
 }
 
-void AddEventMain::onAdd(engine::Node& target, std::string type, engine::Callback handler, std::string name) {
-    engine::Connection listener = type == enterFrame ? engine::onTick(std::move(handler)) : target.on(type, std::move(handler));
+void AddEventMain::onAdd(engine::Node& target, std::string type, engine::Callback handler,
+                         std::string name) {
+    engine::Connection listener = type == enterFrame ? engine::onTick(std::move(handler))
+                                                     : target.on(type, std::move(handler));
     keep({target.shared(), std::move(type), std::move(name), std::move(listener)});
 }
 

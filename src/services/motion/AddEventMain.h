@@ -23,8 +23,10 @@ public:
         engine::Connection listener;
     };
 
-    void onAdd(engine::Node& target, engine::PointerPhase type, engine::Node::PointerHandler handler, std::string name = {});
-    void onAdd(engine::Node& target, std::string type, engine::Callback handler, std::string name = {});
+    void onAdd(engine::Node& target, engine::PointerPhase type,
+               engine::Node::PointerHandler handler, std::string name = {});
+    void onAdd(engine::Node& target, std::string type, engine::Callback handler,
+               std::string name = {});
     void onDele(const engine::Node& target, const Type& type, std::string_view name = {});
     void onDeleAll() { _listenerList.clear(); }
 

@@ -11,7 +11,8 @@ void EnterFrameListenerPro::listen(engine::Clip& clip, int frame, engine::Callba
     add(clip, frame, std::move(callback));
 }
 
-void EnterFrameListenerPro::listen(engine::Clip& clip, std::string label, engine::Callback callback) {
+void EnterFrameListenerPro::listen(engine::Clip& clip, std::string label,
+                                   engine::Callback callback) {
     add(clip, std::move(label), std::move(callback));
 }
 
@@ -36,7 +37,8 @@ void EnterFrameListenerPro::resume() {
 }
 
 void EnterFrameListenerPro::add(engine::Clip& clip, FrameOrLabel goal, engine::Callback callback) {
-    subscribe(_listenerList.insert(_listenerList.end(), {clip.shared(), std::move(goal), std::move(callback)}));
+    subscribe(_listenerList.insert(_listenerList.end(),
+                                   {clip.shared(), std::move(goal), std::move(callback)}));
 }
 
 void EnterFrameListenerPro::clear(const engine::Clip& clip, const FrameOrLabel& goal) {

@@ -4,7 +4,8 @@
 
 namespace services {
 
-void ParabolicCurve::CurveMove(engine::Node& node, double from, double to, double seconds, engine::Callback onDone) {
+void ParabolicCurve::CurveMove(engine::Node& node, double from, double to, double seconds,
+                               engine::Callback onDone) {
     _curveDone = std::move(onDone);
     slide(node, engine::Property::X, from, to, seconds, [this] {
         if (_curveDone) {
@@ -13,7 +14,9 @@ void ParabolicCurve::CurveMove(engine::Node& node, double from, double to, doubl
     });
 }
 
-void ParabolicCurve::CommonMove(engine::Node& node, engine::Property property, double from, double to, double seconds, engine::Callback onDone, unsigned count) {
+void ParabolicCurve::CommonMove(engine::Node& node, engine::Property property, double from,
+                                double to, double seconds, engine::Callback onDone,
+                                unsigned count) {
     _commonDone = std::move(onDone);
     _awaited = count;
     slide(node, property, from, to, seconds, [this] {
@@ -24,13 +27,17 @@ void ParabolicCurve::CommonMove(engine::Node& node, engine::Property property, d
     });
 }
 
-void ParabolicCurve::slide(engine::Node& node, engine::Property property, double from, double to, double seconds, engine::Callback onFinish) {
+void ParabolicCurve::slide(engine::Node& node, engine::Property property, double from, double to,
+                           double seconds, engine::Callback onFinish) {
     std::erase_if(_slides, [](const Slide& slide) { return !slide.tween; });
     node.set(property, from);
     const auto move = [moved = node.shared(), property, from, to](double progress) {
         moved->set(property, std::lerp(from, to, progress));
     };
-    _slides.push_back({engine::Tween({.seconds = seconds, .ease = engine::Ease::QuadOut, .onUpdate = move, .onDone = std::move(onFinish)})});
+    _slides.push_back({engine::Tween({.seconds = seconds,
+                                      .ease = engine::Ease::QuadOut,
+                                      .onUpdate = move,
+                                      .onDone = std::move(onFinish)})});
 }
 
 void ParabolicCurve::callBack(const engine::Callback& callback) {

@@ -12,9 +12,12 @@ namespace services {
 class ParabolicCurve {
 public:
     // Slides x. `onDone` replaces the callback of all such slides.
-    void CurveMove(engine::Node& node, double from = 0, double to = 0, double seconds = 2, engine::Callback onDone = {});
+    void CurveMove(engine::Node& node, double from = 0, double to = 0, double seconds = 2,
+                   engine::Callback onDone = {});
     // `onDone` replaces the callback of all such slides, and comes after every `count` finishes.
-    void CommonMove(engine::Node& node, engine::Property property = engine::Property::X, double from = 0, double to = 0, double seconds = 2, engine::Callback onDone = {}, unsigned count = 1);
+    void CommonMove(engine::Node& node, engine::Property property = engine::Property::X,
+                    double from = 0, double to = 0, double seconds = 2,
+                    engine::Callback onDone = {}, unsigned count = 1);
 
     // These reach the listed slides. The list is emptied after each callback, so a slide that a
     // callback starts is out of their reach.
@@ -32,7 +35,8 @@ private:
         bool stopped = false;
     };
 
-    void slide(engine::Node& node, engine::Property property, double from, double to, double seconds, engine::Callback onFinish);
+    void slide(engine::Node& node, engine::Property property, double from, double to,
+               double seconds, engine::Callback onFinish);
     void callBack(const engine::Callback& callback);
 
     engine::Callback _commonDone;

@@ -29,7 +29,8 @@ void completeCourse(unsigned course) {
 void openDueCourse() {
     DataHandler& store = progress();
     const PendingOpening opening = store.get_recordOpenArr();
-    const bool due = now() > store.get_targetOpenTimer() || store.get_courseLockState() == openAtOnceState;
+    const bool due =
+        now() > store.get_targetOpenTimer() || store.get_courseLockState() == openAtOnceState;
     if (opening.pending && due) {
         store.openCourseLockHandler(opening.course);
         store.NewOpenArr(false, 0);

@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include <charconv>
+#include <optional>
 
 namespace services {
 
@@ -23,12 +24,14 @@ std::optional<unsigned> takeIndex(std::string_view& key, unsigned limit) {
     const char* fieldEnd = key.data() + length;
     const auto [end, error] = std::from_chars(key.data(), fieldEnd, index);
     key.remove_prefix(length + 1);
-    return error == std::errc{} && end == fieldEnd && index < limit ? std::optional(index) : std::nullopt;
+    return error == std::errc{} && end == fieldEnd && index < limit ? std::optional(index)
+                                                                    : std::nullopt;
 }
 
 } // namespace
 
-DataHandler::DataHandler() : Singleton("qes said: not allow constructor!"), _record(engine::record(recordName)) {
+DataHandler::DataHandler()
+    : Singleton("qes said: not allow constructor!"), _record(engine::record(recordName)) {
     searchData();
 }
 
@@ -53,7 +56,8 @@ void DataHandler::store(const char* key) {
 
 std::string DataHandler::get_timeStr() {
     const std::tm time = engine::host().localTime();
-    return fmt::format("{}年{}月{}日星期{}时间：{}:{}:{}", time.tm_year + 1900, time.tm_mon + 1, time.tm_mday, time.tm_wday, time.tm_hour, time.tm_min, time.tm_sec);
+    return fmt::format("{}年{}月{}日星期{}时间：{}:{}:{}", time.tm_year + 1900, time.tm_mon + 1,
+                       time.tm_mday, time.tm_wday, time.tm_hour, time.tm_min, time.tm_sec);
 }
 
 void DataHandler::openCourseLockHandler(unsigned course) {

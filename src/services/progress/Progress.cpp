@@ -34,7 +34,9 @@ Value encode(const PendingOpening& opening) {
 }
 
 Value encode(const PartFlags& flags) {
-    return Value::Map{{DataStringType::WordStock_Badge_Read, flags.read}, {DataStringType::WordStock_Badge_Game, flags.game}, {DataStringType::WordStock_Badge_Book, flags.book}};
+    return Value::Map{{DataStringType::WordStock_Badge_Read, flags.read},
+                      {DataStringType::WordStock_Badge_Game, flags.game},
+                      {DataStringType::WordStock_Badge_Book, flags.book}};
 }
 
 template <typename T, std::size_t size>

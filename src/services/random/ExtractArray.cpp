@@ -34,7 +34,8 @@ void ExtractArray::randomArr(std::vector<int>& list, std::size_t count, int min,
     fillUp(list, count, range(min, max));
 }
 
-std::vector<int> ExtractArray::extractArr(std::vector<int> fixed, std::size_t total, int from, int to, const std::optional<std::vector<int>>& pool) {
+std::vector<int> ExtractArray::extractArr(std::vector<int> fixed, std::size_t total, int from,
+                                          int to, const std::optional<std::vector<int>>& pool) {
     fillUp(fixed, total, pool.value_or(to == 0 ? std::vector<int>{} : range(from, to)));
     return disarrangeArr(fixed);
 }

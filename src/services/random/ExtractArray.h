@@ -16,7 +16,9 @@ struct ExtractArray {
 
     // `fixed` and enough other numbers to make `total`, in random order. The others come from the
     // pool, or else from the range, which a `to` of 0 leaves empty.
-    static std::vector<int> extractArr(std::vector<int> fixed, std::size_t total, int from = 1, int to = 0, const std::optional<std::vector<int>>& pool = {});
+    static std::vector<int> extractArr(std::vector<int> fixed, std::size_t total, int from = 1,
+                                       int to = 0,
+                                       const std::optional<std::vector<int>>& pool = {});
 
     // A copy in random order.
     template <typename T>
@@ -33,7 +35,8 @@ struct ExtractArray {
                 distinct.push_back(value);
             }
         }
-        std::ranges::stable_partition(distinct, [&](const T& value) { return std::ranges::count(list, value) > 1; });
+        std::ranges::stable_partition(
+            distinct, [&](const T& value) { return std::ranges::count(list, value) > 1; });
         return distinct;
     }
 };

@@ -42,7 +42,8 @@ public:
     const T& getOneByIndex(std::size_t index) const { return _beChooseArray.at(index); }
 
     // Up to `count` values; with `exclude` not the one at `index`, or at 0 if that is past the end.
-    std::vector<T> getManyExceptOne(bool exclude = false, std::size_t index = 0, std::size_t count = 0) const {
+    std::vector<T> getManyExceptOne(bool exclude = false, std::size_t index = 0,
+                                    std::size_t count = 0) const {
         std::vector<T> pool = _beChooseArray;
         if (exclude && !pool.empty()) {
             pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(index < pool.size() ? index : 0));

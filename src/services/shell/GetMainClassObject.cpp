@@ -38,7 +38,8 @@ void GetMainClassObject::get_fun_loadingProgress(unsigned percent) const {
     get_mainClass().get_loadingProgress_fun(percent);
 }
 
-void GetMainClassObject::get_fun_MainSelectType(std::string type, engine::Callback removeFun) const {
+void GetMainClassObject::get_fun_MainSelectType(std::string type,
+                                                engine::Callback removeFun) const {
     get_mainClass().MainSelectTypeFun(std::move(type), std::move(removeFun));
 }
 

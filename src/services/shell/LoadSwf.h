@@ -14,7 +14,8 @@ public:
 
     // Abandons a load that is still under way. `removeFun` runs just before `onDone`. Neither
     // comes for a file that cannot be read.
-    void SwfLoadHandler(const std::string& path, OnDone onDone = {}, engine::Callback removeFun = {});
+    void SwfLoadHandler(const std::string& path, OnDone onDone = {},
+                        engine::Callback removeFun = {});
     // Gives up the load under way, if there is one. A file that is in stays.
     void abandon();
 

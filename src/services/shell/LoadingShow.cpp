@@ -7,7 +7,8 @@ namespace services {
 
 void LoadingShow::startLoading() {
     removeLoading();
-    _indicator = LoadMovieClip::sceneLoadHandler(&accessor().get_mc_inTheMiddleContainer(), "$_loading_MC");
+    _indicator =
+        LoadMovieClip::sceneLoadHandler(&accessor().get_mc_inTheMiddleContainer(), "$_loading_MC");
 }
 
 void LoadingShow::removeLoading() {

@@ -13,8 +13,9 @@ public:
 protected:
     Singleton() = default;
     // Refuses a second instance with the error `refusal`.
-    explicit Singleton(const char* refusal) try : engine::Service<T>() {
-    } catch (const std::logic_error&) {
+    explicit Singleton(const char* refusal) try : engine
+        ::Service<T>() {}
+    catch (const std::logic_error&) {
         throw std::logic_error(refusal);
     }
 };

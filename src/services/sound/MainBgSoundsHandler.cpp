@@ -4,7 +4,8 @@
 
 namespace services {
 
-MainBgSoundsHandler::MainBgSoundsHandler(std::string_view symbol) : _bgSound(engine::findSound(symbol)) {}
+MainBgSoundsHandler::MainBgSoundsHandler(std::string_view symbol)
+    : _bgSound(engine::findSound(symbol)) {}
 
 void MainBgSoundsHandler::playBgSound() {
     if (!std::exchange(_bgSoundState, true)) {

@@ -10,7 +10,8 @@ namespace services {
 class TemporarySounds {
 public:
     // `SoundPlayCom` is called at the natural end of each voice.
-    explicit TemporarySounds(engine::Callback SoundPlayCom = {}) : _onEnd(std::move(SoundPlayCom)) {}
+    explicit TemporarySounds(engine::Callback SoundPlayCom = {})
+        : _onEnd(std::move(SoundPlayCom)) {}
 
     // The voice that it replaces ends silently.
     void makeGameSound(std::string_view symbol);

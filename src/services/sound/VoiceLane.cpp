@@ -38,7 +38,8 @@ void VoiceLane::resume() {
             (*lane)->ended();
         }
     };
-    _playback = engine::Playback(*_sound, {.from = _position, .volume = _volume, .loop = _loops, .onEnd = onEnd});
+    _playback = engine::Playback(
+        *_sound, {.from = _position, .volume = _volume, .loop = _loops, .onEnd = onEnd});
 }
 
 void VoiceLane::rewind() {

@@ -28,7 +28,8 @@ void AnalyticsClient::startSession() {
 }
 
 void AnalyticsClient::logEvent(const std::string& name, const Parameters& parameters) {
-    send("event", {{"name", name}, {"parameters", engine::Value::Map(parameters.begin(), parameters.end())}});
+    send("event", {{"name", name},
+                   {"parameters", engine::Value::Map(parameters.begin(), parameters.end())}});
 }
 
 void AnalyticsClient::startTimedEvent(const std::string& name) {
@@ -41,7 +42,10 @@ void AnalyticsClient::endTimedEvent(const std::string& name) {
 
 void AnalyticsClient::send(const char* type, engine::Value::Map fields) {
     if (!_session.empty()) {
-        fields.insert({{"type", type}, {"key", _iosKey}, {"session", _session}, {"time", engine::host().now()}});
+        fields.insert({{"type", type},
+                       {"key", _iosKey},
+                       {"session", _session},
+                       {"time", engine::host().now()}});
         _outbox.post({_url, engine::toJson(std::move(fields)), "application/json"});
     }
 }

@@ -3,7 +3,8 @@
 namespace services {
 
 TransmissionManage::TransmissionManage(AnalyticsSettings settings)
-    : Singleton("qes said: not allow constructor!"), _iosKey(std::move(settings.iosKey)), _client(std::move(settings.url)) {}
+    : Singleton("qes said: not allow constructor!"), _iosKey(std::move(settings.iosKey)),
+      _client(std::move(settings.url)) {}
 
 void TransmissionManage::initAnalytics() {
     if (AnalyticsClient::isSupported()) {

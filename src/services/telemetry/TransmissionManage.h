@@ -16,7 +16,9 @@ public:
     explicit TransmissionManage(AnalyticsSettings settings);
 
     void initAnalytics();
-    void LogSendEvent(const std::string& name, const AnalyticsClient::Parameters& parameters = {}) { _client.logEvent(name, parameters); }
+    void LogSendEvent(const std::string& name, const AnalyticsClient::Parameters& parameters = {}) {
+        _client.logEvent(name, parameters);
+    }
     void StartTimedEvent(const std::string& name) { _client.startTimedEvent(name); }
     void StopTimedEvent(const std::string& name) { _client.endTimedEvent(name); }
 

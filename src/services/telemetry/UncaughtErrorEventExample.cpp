@@ -17,7 +17,9 @@ constexpr const char* softwareName = "Glyphora";
 
 // Describes the exception that is being handled.
 std::string describeError() {
-    const auto describe = [](int id, const std::exception& error) { return fmt::format("error:{}_>>>_{}", id, error.what()); };
+    const auto describe = [](int id, const std::exception& error) {
+        return fmt::format("error:{}_>>>_{}", id, error.what());
+    };
     try {
         throw;
     } catch (const std::system_error& error) {
@@ -34,7 +36,10 @@ std::string describeError() {
 // The report server turns these back into their characters.
 std::string escaped(std::string_view information) {
     static const std::map<char, std::string> replacements{
-        {'>', "---myGreaterThan---"}, {':', "---mySemicolon---"}, {'&', "---myCutting---"}, {'!', "---myExclamationPoint---"}, {'<', "---myLessThan---"}, {'/', "---mySlash---"}, {'.', "---myDot---"}};
+        {'>', "---myGreaterThan---"}, {':', "---mySemicolon---"},
+        {'&', "---myCutting---"},     {'!', "---myExclamationPoint---"},
+        {'<', "---myLessThan---"},    {'/', "---mySlash---"},
+        {'.', "---myDot---"}};
     std::string text;
     for (const char character : information) {
         const auto replacement = replacements.find(character);
@@ -45,7 +50,8 @@ std::string escaped(std::string_view information) {
 
 } // namespace
 
-UncaughtErrorEventExample::UncaughtErrorEventExample(const IMainClass& mainClass, ReportSettings settings)
+UncaughtErrorEventExample::UncaughtErrorEventExample(const IMainClass& mainClass,
+                                                     ReportSettings settings)
     : _mainClass(mainClass), _settings(std::move(settings)) {
     if (!_settings.url.empty()) {
         _listener = engine::onUncaughtError([this] { report(); });
@@ -55,7 +61,9 @@ UncaughtErrorEventExample::UncaughtErrorEventExample(const IMainClass& mainClass
 void UncaughtErrorEventExample::report() {
     const std::string information = escaped(describeError() + "KWF" + engine::host().systemName());
     std::string body = "email=" + _settings.email + "&information=" + information;
-    body += fmt::format("。&labelName=来自_App_{}错误信息反馈，第{}课模块{}安装时间是:{}", softwareName, _mainClass.get_uint_currentCourse(), _mainClass.get_currentStateStr(), progress().get_firstOpenTimer());
+    body += fmt::format("。&labelName=来自_App_{}错误信息反馈，第{}课模块{}安装时间是:{}",
+                        softwareName, _mainClass.get_uint_currentCourse(),
+                        _mainClass.get_currentStateStr(), progress().get_firstOpenTimer());
     _outbox.post({_settings.url, std::move(body)});
 }
 

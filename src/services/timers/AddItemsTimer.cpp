@@ -6,7 +6,8 @@
 
 namespace services {
 
-void AddItemsTimer::PlayTimerHandler(unsigned seconds, unsigned ticksPerSecond, TickFun onTick, engine::Callback onEnd) {
+void AddItemsTimer::PlayTimerHandler(unsigned seconds, unsigned ticksPerSecond, TickFun onTick,
+                                     engine::Callback onEnd) {
     removeTimer();
     _interval = seconds;
     _frequency = ticksPerSecond;

@@ -12,7 +12,8 @@ public:
     using TickFun = std::function<void(int left)>;
 
     // Starts a new run from 0. A run of no ticks never ends.
-    void PlayTimerHandler(unsigned seconds = 3, unsigned ticksPerSecond = 1, TickFun onTick = {}, engine::Callback onEnd = {});
+    void PlayTimerHandler(unsigned seconds = 3, unsigned ticksPerSecond = 1, TickFun onTick = {},
+                          engine::Callback onEnd = {});
     // Pause and resume. The part of an interval before the pause is lost.
     void StopTimer() { _timer = {}; }
     void StartTimer();

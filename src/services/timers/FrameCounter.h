@@ -10,7 +10,8 @@ namespace services {
 class FrameCounter {
 public:
     // `onFrame` comes after each frame that is counted, and may destroy the counter.
-    explicit FrameCounter(unsigned frameRate, engine::Callback onFrame = {}) : _frameRate(frameRate), _onFrame(std::move(onFrame)) {}
+    explicit FrameCounter(unsigned frameRate, engine::Callback onFrame = {})
+        : _frameRate(frameRate), _onFrame(std::move(onFrame)) {}
     FrameCounter(const FrameCounter&) = delete;
     FrameCounter& operator=(const FrameCounter&) = delete;
 
@@ -20,7 +21,9 @@ public:
 
     bool counting() const { return static_cast<bool>(_counting); }
     std::int64_t milliseconds() const;
-    bool reached(double seconds) const { return static_cast<double>(milliseconds()) >= seconds * 1000; }
+    bool reached(double seconds) const {
+        return static_cast<double>(milliseconds()) >= seconds * 1000;
+    }
 
 private:
     unsigned _frameRate;

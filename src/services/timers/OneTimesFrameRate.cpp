@@ -5,7 +5,8 @@
 namespace services {
 
 OneTimesFrameRate::OneTimesFrameRate(double seconds, unsigned frameRate, engine::Callback onTimeout)
-    : _seconds(seconds), _onTimeout(std::move(onTimeout)), _counter(frameRate, [this] { check(); }) {}
+    : _seconds(seconds), _onTimeout(std::move(onTimeout)),
+      _counter(frameRate, [this] { check(); }) {}
 
 void OneTimesFrameRate::startTimer() {
     if (!_ifTimeout) {

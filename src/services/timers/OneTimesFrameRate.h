@@ -10,7 +10,8 @@ public:
     OneTimesFrameRate(double seconds, unsigned frameRate, engine::Callback onTimeout = {});
     template <typename Handler, typename Argument>
     OneTimesFrameRate(double seconds, unsigned frameRate, Handler onTimeout, Argument argument)
-        : OneTimesFrameRate(seconds, frameRate, std::bind_front(std::move(onTimeout), std::move(argument))) {}
+        : OneTimesFrameRate(seconds, frameRate,
+                            std::bind_front(std::move(onTimeout), std::move(argument))) {}
 
     // The count stays over a stop, so these also resume and pause the delay.
     void startTimer();

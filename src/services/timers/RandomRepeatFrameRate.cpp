@@ -5,8 +5,10 @@
 
 namespace services {
 
-RandomRepeatFrameRate::RandomRepeatFrameRate(double minSeconds, double maxSeconds, unsigned frameRate, engine::Callback onPeriod)
-    : _minSeconds(minSeconds), _maxSeconds(maxSeconds), _onPeriod(std::move(onPeriod)), _counter(frameRate, [this] { check(); }) {}
+RandomRepeatFrameRate::RandomRepeatFrameRate(double minSeconds, double maxSeconds,
+                                             unsigned frameRate, engine::Callback onPeriod)
+    : _minSeconds(minSeconds), _maxSeconds(maxSeconds), _onPeriod(std::move(onPeriod)),
+      _counter(frameRate, [this] { check(); }) {}
 
 void RandomRepeatFrameRate::startTimer() {
     if (!_ifListening && !_ifTimeout) {

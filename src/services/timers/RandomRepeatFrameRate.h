@@ -7,7 +7,8 @@ namespace services {
 // Fires again and again, each time after a period drawn anew between two bounds.
 class RandomRepeatFrameRate {
 public:
-    RandomRepeatFrameRate(double minSeconds, double maxSeconds, unsigned frameRate, engine::Callback onPeriod = {});
+    RandomRepeatFrameRate(double minSeconds, double maxSeconds, unsigned frameRate,
+                          engine::Callback onPeriod = {});
 
     // The period and its count stay over a stop.
     void startTimer();

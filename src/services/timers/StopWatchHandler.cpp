@@ -13,7 +13,8 @@ constexpr int shownFrames = 76;
 
 } // namespace
 
-void StopWatchHandler::startStopWatch(const Place& place, double seconds, engine::Callback onEnd, engine::Node& stage) {
+void StopWatchHandler::startStopWatch(const Place& place, double seconds, engine::Callback onEnd,
+                                      engine::Node& stage) {
     removeClip();
     _clip = LoadMovieClip::sceneLoadHandler(&place.container, "$_StopWatchShow");
     _clip->setPosition({place.x, place.y});

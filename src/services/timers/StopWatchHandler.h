@@ -17,7 +17,8 @@ public:
     ~StopWatchHandler() { removeClip(); }
 
     // A second start replaces the first.
-    void startStopWatch(const Place& place, double seconds, engine::Callback onEnd, engine::Node& stage);
+    void startStopWatch(const Place& place, double seconds, engine::Callback onEnd,
+                        engine::Node& stage);
     // Cancels the wait. The stopwatch shows until its time is up.
     void stopFun();
 

@@ -19,7 +19,8 @@ CustomBtn::CustomBtn(std::string text) {
 
 void CustomBtn::label(std::string text) {
     _text->setText(std::move(text));
-    const engine::Rect area{-_text->width() / 2, -_text->height() / 2, _text->width(), _text->height()};
+    const engine::Rect area{-_text->width() / 2, -_text->height() / 2, _text->width(),
+                            _text->height()};
     _text->setPosition(area.origin());
     _bg->clear();
     _bg->fillRect(area.grown(margin), {0xFFFFFF}, cornerRadius);

@@ -21,18 +21,21 @@ engine::TextFieldPtr centredMessage(std::string text, const engine::Rect& area) 
     if (message->width() > widestText) {
         message->setWrapWidth(widestText);
     }
-    message->setPosition({(area.width - message->width()) / 2, (area.height - message->height()) / 2});
+    message->setPosition(
+        {(area.width - message->width()) / 2, (area.height - message->height()) / 2});
     return message;
 }
 
 } // namespace
 
-PublicTipsWindow::PublicTipsWindow(const engine::Rect& area, std::string text, engine::Callback removeFun, std::uint32_t colour) {
+PublicTipsWindow::PublicTipsWindow(const engine::Rect& area, std::string text,
+                                   engine::Callback removeFun, std::uint32_t colour) {
     const auto message = centredMessage(std::move(text), area);
 
     _ok_btn->setName("ok_btn");
     _ok_btn->setHandCursor(true);
-    _ok_btn->setPosition({area.width / 2, std::min(message->y() + message->height() + buttonGap, area.height - _ok_btn->height())});
+    _ok_btn->setPosition({area.width / 2, std::min(message->y() + message->height() + buttonGap,
+                                                   area.height - _ok_btn->height())});
     _okPress = _ok_btn->onPress([this, removeFun = std::move(removeFun)] {
         _okPress = {};
         callIfSet(removeFun);

@@ -33,7 +33,8 @@ void TipsController::enqueue(Queue& queue, std::string text) {
         queue.windows.pop_front();
         showFirst(queue);
     };
-    queue.windows.push_back(std::make_shared<PublicTipsWindow>(viewArea, std::move(text), close, queue.colour));
+    queue.windows.push_back(
+        std::make_shared<PublicTipsWindow>(viewArea, std::move(text), close, queue.colour));
     showFirst(queue);
 }
 

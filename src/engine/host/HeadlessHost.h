@@ -26,6 +26,7 @@ public:
     Speaker* speaker() override { return nullptr; }
 
     bool keptAwake() const { return _awake; }
+    void setSystemName(std::string name) { _options.systemName = std::move(name); }
     // Moves the date without running the ticks between.
     void skipSeconds(std::int64_t seconds) { _options.startSeconds += seconds; }
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "drive/TempFolder.h"
 #include "engine/Engine.h"
 #include "engine/Runtime.h"
 #include "engine/host/HeadlessHost.h"
-#include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -28,7 +28,7 @@ protected:
     void tap(engine::Point point);
     std::vector<std::string> playing() const;
 
-    TempFolder _temporary;
+    drive::TempFolder _temporary;
     std::filesystem::path _folder = _temporary.path();
     engine::HeadlessHost _host{{}};
     std::optional<engine::Runtime> _runtime;

@@ -33,7 +33,7 @@ std::string describeError() {
     }
 }
 
-// The report server turns these back into their characters.
+// The form in which the report server expects the information text.
 std::string escaped(std::string_view information) {
     static const std::map<char, std::string> replacements{
         {'>', "---myGreaterThan---"}, {':', "---mySemicolon---"},

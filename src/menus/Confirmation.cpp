@@ -11,6 +11,7 @@ Confirmation::Confirmation(engine::Container& parent, std::string_view symbol,
                            std::string focusList, const engine::Callback& yes,
                            const engine::Callback& no)
     : _clip(LoadMovieClip::sceneLoadHandler(&parent, symbol)) {
+    _clip->setName("confirmation");
     _input = dialogInput(std::move(focusList), {{_clip->child("yes_btn"), "01", yes},
                                                 {_clip->child("no_btn"), "01", no}});
 }

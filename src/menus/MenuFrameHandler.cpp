@@ -20,6 +20,7 @@ void MenuFrameHandler::addFrameBtnHandler() {
     }
     _frame =
         LoadMovieClip::sceneLoadHandler(&mainClass().get_atTheTopContainer_mc(), "$_menuFrameMc");
+    _frame->setName("menuFrame");
     window().setY(windowUp);
     for (const char* name : {"picbook_mc", "word_mc", "game_mc", "course_name"}) {
         window().clip(name).gotoAndStop(static_cast<int>(mainClass().get_uint_currentCourse()));

@@ -91,6 +91,11 @@ void SecondaryUIClass::chooseMain() {
 void SecondaryUIClass::chooseModule(const std::string& type) {
     accessor().clickSoundHandler();
     stopFun();
+    // The menu's own lines give way to the announcement.
+    for (const char* name : {"invitation_mc", "newTips_mc"}) {
+        engine::Clip& speaker = _root->clip(name);
+        speaker.gotoAndStop(speaker.frameCount());
+    }
     _pendingModule = type;
     _announcement.makeGameSound("$_" + type + "_mp3");
 }

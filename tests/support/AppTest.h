@@ -1,6 +1,6 @@
 #pragma once
 
-#include "drive/Driver.h"
+#include "support/ShellPlayer.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -9,17 +9,11 @@ namespace support {
 
 // The real app with its real content. A test fails on any uncaught error, failed load or failed
 // write that it has not taken from the driver.
-class AppTest : public testing::Test {
+class AppTest : public testing::Test, public ShellPlayer {
 protected:
-    AppTest() = default;
-    explicit AppTest(const drive::Driver::Options& options) : app(options) {}
+    AppTest() : ShellPlayer(app) {}
+    explicit AppTest(const drive::Driver::Options& options) : ShellPlayer(app), app(options) {}
     void TearDown() override;
-
-    // These tick until it is so, and throw if it never is.
-    void waitUntil(const std::string& what, const std::function<bool()>& done, int limit = 3000);
-    void waitForState(const std::string& state);
-    // Waits until a finger can tap it, and taps it.
-    void tapWhenReady(const std::string& path);
 
     drive::Driver app;
 };

@@ -9,6 +9,7 @@ void LoadingShow::startLoading() {
     removeLoading();
     _indicator =
         LoadMovieClip::sceneLoadHandler(&accessor().get_mc_inTheMiddleContainer(), "$_loading_MC");
+    _indicator->setName("loading_mc");
 }
 
 void LoadingShow::removeLoading() {

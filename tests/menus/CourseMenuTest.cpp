@@ -1,0 +1,98 @@
+#include "menus/MenusTest.h"
+#include "services/progress/CourseSchedule.h"
+
+namespace menus {
+namespace {
+
+using services::mainClass;
+using services::progress;
+using CourseMenuTest = MenusTest;
+
+TEST_F(CourseMenuTest, EachTileStartsItsCourseByTapAndByKeyThoughItIsNotOpenYet) {
+    goToCourseMenu();
+    for (const bool byKeys : {false, true}) {
+        for (const int course : {3, 2, 1}) {
+            const std::string tile = "course_" + std::to_string(course - 1) + "_mcs";
+            EXPECT_EQ(app.clip(tile).frame(), course);
+            byKeys ? activateByKeys(tile) : app.tap(tile);
+            EXPECT_EQ(app.state(), ModuleEvent::CURRENT_PICBOOKS_MODULE);
+            EXPECT_EQ(mainClass().get_uint_currentCourse(), course);
+            for (const char* name : {"picbook_mc", "word_mc", "game_mc", "course_name"}) {
+                EXPECT_EQ(app.clip(std::string("menuWindow_mc/") + name).frame(), course);
+            }
+            leaveCourse();
+        }
+    }
+}
+
+TEST_F(CourseMenuTest, AModuleIsAnnouncedAloneAndEnteredWhenThatIsSaid) {
+    for (const std::string module : {"word", "examination", "reward"}) {
+        SCOPED_TRACE(module);
+        app.restart();
+        progress().new_newReward(true);
+        goToCourseMenu();
+        app.tick(20); // the menu is speaking
+        app.tap(module + "_btn");
+        app.tick(20);
+        EXPECT_THAT(app.playingSounds(),
+                    testing::UnorderedElementsAre(music, "$_load_" + module + "_module_mp3"));
+        EXPECT_THAT(app.targets(), IsEmpty());
+
+        waitForState("current_" + module + "_module");
+        EXPECT_THAT(services::keys().listNames(), Not(Contains("SecondaryUIClass")));
+        EXPECT_EQ(progress().get_newReward(), module != "reward");
+    }
+}
+
+TEST_F(CourseMenuTest, APauseOrAKeyCancelsTheModuleThatIsBeingAnnounced) {
+    goToCourseMenu();
+    app.tap("word_btn");
+    app.tick(5);
+    app.deactivate();
+    app.activate();
+    app.tick(200);
+    EXPECT_EQ(app.state(), ModuleEvent::CURRENT_SECONDARYUI_MODULE);
+
+    app.tap("reward_btn");
+    activateByKeys("main_btn");
+    app.tick(200);
+    EXPECT_EQ(app.state(), ModuleEvent::CURRENT_MAINUI_MODULE);
+}
+
+TEST_F(CourseMenuTest, EachEndingCompletesItsCourseAtOnceAndComesBackToTheRewardTip) {
+    goToCourseMenu();
+    EXPECT_FALSE(app.shown("newTips_mc"));
+    for (unsigned course = 1; course <= 3; ++course) {
+        startCourse(course);
+        mainClass().get_removeFrameBtnHandler();
+        mainClass().SecondarySelectTypeFun(ModuleEvent::CURRENT_EXPAND_MODULE);
+        waitForScene(ModuleEvent::CURRENT_EXPAND_MODULE);
+        EXPECT_TRUE(progress().get_openCourseArr()[course - 1].completed);
+        EXPECT_EQ(progress().get_recordOpenArr().course, course);
+
+        app.key(Key::Back);
+        app.tick(600);
+        EXPECT_EQ(app.state(), ModuleEvent::CURRENT_EXPAND_MODULE);
+        app.tap("no_btn");
+        waitForCourseMenu();
+        app.takeSounds();
+        app.tick(150);
+        EXPECT_TRUE(app.shown("newTips_mc"));
+        EXPECT_THAT(app.takeSounds(), Contains("你有新的奖励啦！"));
+        EXPECT_TRUE(app.canTap("reward_btn"));
+    }
+}
+
+TEST_F(CourseMenuTest, ComingToItAfterMidnightOpensTheNextCourse) {
+    goToCourseMenu();
+    services::completeCourse(0);
+    for (const bool nextDay : {false, true}) {
+        app.host().skipSeconds(13 * 3600);
+        app.restart();
+        goToCourseMenu();
+        EXPECT_EQ(progress().get_openCourseArr()[1].opened, nextDay);
+    }
+}
+
+} // namespace
+} // namespace menus

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "services/Services.h"
+#include "support/AppTest.h"
+
+namespace menus {
+
+using engine::Key;
+using services::ModuleEvent;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+
+class MenusTest : public support::AppTest {
+protected:
+    static constexpr const char* music = "ReadCourseMainBgSound";
+
+    static bool muted() { return engine::globalVolume() == 0; }
+    std::string sideFrame() { return app.clip("sideFrame").frameLabel(); }
+
+    // The focus is on it, and a child can see that.
+    bool marked(const std::string& path) {
+        return hasFocus(path) && !app.node(path).filters().empty();
+    }
+
+    void openParentsZone() {
+        tapWhenReady("ParentsZone_btn");
+        waitForScene(ModuleEvent::CURRENT_PARENTS_MODULE);
+    }
+};
+
+} // namespace menus

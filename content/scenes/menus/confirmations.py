@@ -1,20 +1,20 @@
 """The two questions. The app is silent while they are open, so each answer shows where it leads."""
 
 from content.kit import backdrops, cast, motions, stage, ui
-from content.kit.palette import GO, LEAVE, WOOD
+from content.kit.palette import GO, INK, LEAVE, SHINE, WOOD
 from tools.content.scene import Clip, Text, picture, symbol
 
 from . import looks
 
-_PANEL, _CARD, _VIEW = (760, 500), (300, 330), (256, 220)
-_CARD_Y = 410
+_PANEL, _CARD, _VIEW = (800, 460), (300, 330), (256, 220)
+_CARD_Y = 398
 
 
-def _answer(view: Clip, icon: str, caption: str, color: str) -> Clip:
+def _answer(view: Clip, face: str, caption: str, color: str) -> Clip:
     card = Clip(button=True)
     card.add(ui.plate(*_CARD, color))
     card.add(view, at=(0, -33))
-    card.add(ui.disc(icon, 92, color), at=(-78, 98))
+    card.add(ui.disc(face, 92, color), at=(-78, 98))
     card.add(Text(caption, 42, bold=True), at=(50, 116))
     return card
 
@@ -50,7 +50,7 @@ def _choosing_a_course() -> Clip:
 def _going_to_sleep() -> Clip:
     view = _view(backdrops.night)
     view.add(_still(face="sleepy", head=10, right=115), at=(10, 100), scale=0.58)
-    view.add(picture("zzz", 54), at=(92, -56))
+    view.add(ui.title("z Z", 34, SHINE, INK), at=(-84, -62), rotation=14)
     return view
 
 
@@ -71,5 +71,5 @@ def return_confirmation():
 
 @symbol("$_quitConsultMc")
 def quit_confirmation():
-    yes = _answer(_going_to_sleep(), "close", "再见", LEAVE)
+    yes = _answer(_going_to_sleep(), "waving-hand-light-skin-tone", "再见", LEAVE)
     return _ask(ui.dimmer(), "要休息了吗？", yes, _answer(_playing_on(), "play", "继续", GO))

@@ -22,7 +22,7 @@ def _tile_face(course) -> Clip:
     color, face = looks.course_color(course), Clip()
     face.add(ui.plate(width, height, color, border=12, radius=32))
     face.add(looks.cover(course, width - 44, 238), at=(0, -45))
-    face.add(ui.Sentence(course.title.text, course.title.pinyin, size=42), at=(0, 124))
+    face.add(ui.Sentence(course.title.text, course.title.pinyin, size=39), at=(0, 124))
     face.add(ui.badge(course.number, 68, color), at=(26 - width / 2, 18 - height / 2))
     return face
 

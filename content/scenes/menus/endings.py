@@ -1,6 +1,6 @@
 """The film that closes a course: its story's friends bring the new characters, then a present."""
 
-from content.kit import backdrops, cast, motions, svg, ui
+from content.kit import backdrops, cast, motions, stage, svg, ui
 from content.kit.movie import Movie
 from content.kit.palette import CHEERFUL, GO, PAPER, SHINE, TOOL, WOOD, shade, tint
 from tools.content.curriculum import course
@@ -12,7 +12,7 @@ from . import looks
 _SCALE = ("C5", "D5", "E5", "G5", "A5", "C6", "D6", "E6")
 _BEAT = 9  # frames from one character to the next
 _PLACES = [(92 + 120 * index, 160 + (36 if index % 2 else 0)) for index in range(len(_SCALE))]
-_FEET = 596
+_FEET = stage.GROUND
 
 
 def _blossom(color: str):
@@ -62,23 +62,24 @@ def _standing(shot, *friends) -> None:
 
 def _garden(shot, boy) -> None:
     _standing(shot, ("honey-pot", 560, 110), ("rabbit", 730, 140), ("chipmunk", 880, 120))
-    shot.say("小蜜蜂谢谢你！", "xiǎo mì fēng xiè xie nǐ", by=boy, marked=["蜜蜂"])
+    shot.say("小蜜蜂谢谢你！", "xiǎo mì fēng xiè xie nǐ", by=boy)
     _flier(shot, "honeybee", (470, 380))
     _bring_characters(shot, 1, _blossom, "marimba")
 
 
 def _wood(shot, boy) -> None:
     _standing(shot, ("nest-with-eggs", 600, 150), ("ewe", 830, 170))
-    shot.say("小鸟有新窝啦！", "xiǎo niǎo yǒu xīn wō la", by=boy, marked=["鸟", "窝"])
+    shot.say("小鸟有新窝啦！", "xiǎo niǎo yǒu xīn wō la", by=boy)
     _flier(shot, "bird", (450, 390))
     _bring_characters(shot, 2, _leaf, "harp")
 
 
 def _concert(shot, boy) -> None:
-    _standing(shot, ("drum", 470, 110), ("rabbit", 620, 150), ("elephant", 830, 200))
-    shot.add(motions.swaying(picture("violin", 100), 10, 30), at=(545, 500))
-    shot.add(motions.hovering(picture("musical-notes", 80)), at=(660, 370))
-    shot.say("大家为你唱歌跳舞！", "dà jiā wèi nǐ chàng gē tiào wǔ", by=boy, marked=["歌", "舞"])
+    _standing(shot, ("drum", 420, 110), ("rabbit", 640, 160), ("elephant", 850, 220))
+    shot.add(motions.swaying(picture("violin", 100), 10, 30), at=(566, 520))
+    shot.add(motions.hovering(ui.icon("music", 64, SHINE)), at=(640, 370))
+    shot.add(motions.hovering(ui.icon("music", 48, PAPER), frames=80), at=(450, 410))
+    shot.say("大家为你唱歌跳舞！", "dà jiā wèi nǐ chàng gē tiào wǔ", by=boy)
     _bring_characters(shot, 3, _balloon, "glockenspiel")
 
 
@@ -86,12 +87,13 @@ def _present(shot) -> None:
     """Shows the reward button's own picture, so that the child knows where to look next."""
     at = (512, 340)
     shot.add(ui.halo(460), at=at, motion=motions.pop(4))
-    gift = ui.disc(looks.REWARDS.face, 230, looks.REWARDS.color)
+    gift = picture(looks.REWARDS.face, 230)
     shot.add(motions.pulsing(gift), at=at, motion=motions.pop(6))
     shot.add(ui.twinkles(420, 380, 9, SHINE), at=at)
     shot.add(ui.title("真棒！", 92, GO), at=(530, 96), motion=motions.pop(10))
     boy = shot.actor(at=(200, _FEET), doing="cheering", scale=0.9)
     shot.actor(cast.BERRY, at=(824, _FEET), doing="clapping", scale=0.9, flip=True)
+    shot.add(ui.confetti(900, 700), at=stage.CENTRE, first=4)
     shot.play(effect("fanfare"), 4)
     shot.wait(40)
     shot.say("送你一份奖励，快去看看吧！", "sòng nǐ yī fèn jiǎng lì kuài qù kàn kan ba", by=boy)

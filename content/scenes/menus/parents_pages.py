@@ -10,36 +10,36 @@ _LEFT, _TOP = -420, -236
 _BODY = 26
 
 _STORY_NOTES = (
-    "小蜜蜂飞过大树和小河去采蜜，半路遇上了雨，最后把甜甜的蜂蜜分给朋友们。孩子会认识身边的花草，也体会到分享的快乐。",
-    "小鸟东奔西忙搭好的窝，被一阵大风吹掉了。在朋友们的帮助下，它又搭起了新家。故事讲的是勤劳、坚持和互相帮助。",
-    "森林里开音乐会，害羞的小兔不敢上台，小栎牵着它走了上去。孩子会分清左和右，认识乐器，也学着勇敢一点。",
+    "小蜜蜂飞过大树和小河去采蜜，\n半路遇上了雨，天晴以后，\n把甜甜的蜂蜜分给朋友们。\n认识身边的花草，体会分享的快乐。",
+    "小鸟飞东飞西搭好的窝，\n被一阵大风吹掉了。\n朋友们来帮忙，它又有了新家。\n懂得勤劳、坚持和互相帮助。",
+    "森林里开音乐会，\n害羞的小兔不敢上台，\n小栎牵着它，一起走了上去。\n分清左右，认识乐器，学着勇敢。",
 )
 _STEPS = (
-    ("一、读绘本", looks.book_face, "先听故事，点一点画面，在句子里遇见生字。"),
-    ("二、上课堂", looks.classroom_face, "听字音，看笔顺，借图画认识常用的词语。"),
-    ("三、玩游戏", looks.game_face, "在游戏里把字认出来，玩着玩着就记住了。"),
+    ("一、读绘本", looks.book_face, "听故事，点画面，\n在句子里遇见生字。"),
+    ("二、上课堂", looks.classroom_face, "听字音，看笔顺，\n借图画认识词语。"),
+    ("三、玩游戏", looks.game_face, "把字一个个认出来，\n玩着玩着就记住了。"),
 )
 _MODULE_NOTES = (
-    "翻看学过的字卡，再听一听字音，看一看笔顺。",
-    "听声音，找汉字，看看哪些字已经记住了。",
-    "学完一课，就有新的故事和玩具等着孩子。",
+    "翻看学过的字卡，\n随时复习字和词。",
+    "听声音，找汉字，\n看看记住了多少。",
+    "每学完一课，\n都有故事和玩具。",
 )
-# What was taken, where it is from, and its licence.
+# What was taken, whose it is, and its licence.
 _NOTICES = (
-    ("图画", "Noto Emoji，Google", "Apache License 2.0"),
+    ("图画", "Noto Emoji，Google", "Apache 2.0"),
     ("笔顺", "Hanzi Writer Data，源自文鼎科技的字体", "Arphic Public License"),
     ("汉字字体", "AR PL KaitiM GB，文鼎科技", "Arphic Public License"),
-    ("拼音字体", "Andika，SIL International", "SIL Open Font License 1.1"),
-    ("语音", "gcin-voice，音高和时长经过调整", "CC BY 3.0"),
-    ("乐器音色", "FluidR3 GM，Frank Wen", "MIT License"),
+    ("拼音字体", "Andika，SIL International", "SIL OFL 1.1"),
+    ("语音", "gcin-voice，罗竺与徵音梅林开发委员会录音组", "CC BY 3.0"),
+    ("乐器音色", "FluidR3 GM，Frank Wen", "MIT"),
 )
 _ADVICE = (
-    ("alarm-clock", "每天一小会儿", "一次十到十五分钟就够了。学完看看远处，睡前一小时不看屏幕。"),
-    ("open-book", "先故事，后认字", "陪孩子把故事听完，再指着字读。孩子想再听一遍，就再听一遍。"),
-    ("speech-balloon", "边读边聊", "问问“后来会怎样？”，等孩子说完，再接着他的话多说一句。"),
-    ("magnifying-glass-tilted-left", "到生活里找字", "在路牌、包装和图书上找学过的字。见得多了，自然就记住了。"),
-    ("red-heart", "多鼓励，不比较", "认错了，轻轻再读一遍就好。夸孩子的认真，不和别人比快慢。"),
-    ("crayon", "不急着写字", "小手还在长。先用手指比画，多涂涂画画，握笔写字可以等一等。"),
+    ("alarm-clock", "每天一小会儿", "一次十到十五分钟就够了，\n学完带孩子看看远处。"),
+    ("open-book", "先故事，后认字", "听完故事，再指着字读。\n孩子想重听，就再听一遍。"),
+    ("speech-balloon", "边读边聊", "问问孩子后来会怎样，\n等他说完，再接着聊。"),
+    ("magnifying-glass-tilted-left", "到生活里找字", "在路牌和包装上找一找，\n见得多了，自然就记住了。"),
+    ("red-heart", "多鼓励，不比较", "认错了，轻轻再读一遍。\n夸他认真，不比快慢。"),
+    ("crayon", "不急着写字", "小手还在长，先用手指比画，\n握笔写字可以等一等。"),
 )
 
 
@@ -75,10 +75,10 @@ def settings() -> Clip:
     page.add(picture("musical-notes", 96), at=(-340, -96))
     page.add(_words("背景音乐", 400, 40, bold=True), at=(-266, -146))
     page.add(_words("关掉以后，朗读和提示音照常播放。", 430, color=PINYIN), at=(-266, -80))
-    page.add(cast.dancing(), at=(-290, 268), scale=0.72)
-    tip = _words("孩子跟读的时候，或者周围比较吵的时候，关掉音乐，字音会听得更清楚。", 440, 28)
-    page.add(ui.bubble(width=510, height=170, tail=None), at=(140, 146))
-    page.add(tip, at=(-80, 146 - tip.bounds[3] / 2))
+    page.add(cast.dancing(), at=(-250, 272), scale=0.72)
+    tip = _words("孩子跟读，或者周围比较吵时，\n关掉音乐，字音会听得更清楚。", 450, 31)
+    page.add(ui.bubble(width=520, height=150), at=(120, 120))
+    page.add(tip, at=(-94, 120 - tip.bounds[3] / 2))
     return page
 
 
@@ -88,15 +88,15 @@ def _columns(heading: str, columns) -> Clip:
     for index, (name, face, note) in enumerate(columns):
         x = 290 * (index - 1)
         page.add(face, at=(x, -92))
-        page.add(Text(name, 32, bold=True), at=(x, 36))
-        page.add(_words(note, 240), at=(x - 118, 70))
+        page.add(Text(name, 32, bold=True), at=(x, 44))
+        page.add(Text(note, 28, leading=1.45), at=(x + 10, 124))
     return page
 
 
 def _course_page(course, note: str) -> Clip:
     page = _page(f"第{'一二三'[course.number - 1]}课  {course.title.text}")
     page.add(looks.cover(course, 280, 220), at=(_LEFT + 140, -80))
-    page.add(_words(note, 530, 28), at=(-106, -176))
+    page.add(_words(note, 530, 31), at=(-100, -162))
     for index, word in enumerate(course.words):
         tile = ui.word_tile(word.text, 92, looks.course_color(course), pinyin=word.pinyin)
         page.add(tile, at=(_LEFT + 46 + index * 107, 112))
@@ -135,9 +135,9 @@ def about() -> Clip:
             page.add(
                 svg.art((0, 0, 860, 42), svg.rect(0, 0, 860, 42, WHITE, 10)), at=(-430, y - 10)
             )
-        for text, x, width in zip(notice, (_LEFT, -300, 150), (110, 440, 280)):
+        for text, x, width in zip(notice, (_LEFT, -312, 198), (100, 500, 232)):
             page.add(_words(text, width, 22), at=(x, y))
-    note = "各项许可的全文随程序一同安装，在 notices 文件夹里。"
+    note = "语音的音高和时长经过调整。各项许可随程序安装在 notices 文件夹里。"
     page.add(_words(note, 840, 22, PINYIN), at=(_LEFT, 242))
     return page
 
@@ -148,7 +148,7 @@ def advice() -> Clip:
         card = Clip()
         card.add(ui.plate(424, 144, tint(CHEERFUL[index], 0.4), WHITE, 4, 22))
         card.add(picture(face, 68), at=(-164, 0))
-        card.add(_words(heading, 320, 28, bold=True), at=(-118, -58))
-        card.add(_words(text, 320, 22), at=(-118, -18))
+        card.add(_words(heading, 320, 30, bold=True), at=(-118, -54))
+        card.add(_words(text, 324, 24), at=(-118, -8))
         page.add(card, at=(220 * (-1, 1)[index % 2], -120 + 158 * (index // 2)))
     return page

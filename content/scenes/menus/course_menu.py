@@ -1,8 +1,8 @@
 """The course menu: three stories, and the ways to the word library, the test and the rewards."""
 
 from content.kit import backdrops, cast, motions, ui
-from content.kit.palette import REWARD, SHINE
-from tools.content.scene import Clip, Text, picture, scene, speech
+from content.kit.palette import RED, SHINE
+from tools.content.scene import Clip, picture, scene, speech
 from tools.content.voice import say
 
 from . import looks
@@ -30,10 +30,10 @@ def _tile_face(course) -> Clip:
 def _new_reward_tip() -> Clip:
     """Empty on frame 1. Its origin is the middle of the reward button."""
     tip = Clip()
-    bubble = ui.bubble(width=132, height=104, color=REWARD)
-    bubble.add(picture(looks.REWARDS.face, 72), at=(-16, 0))
-    bubble.add(Text("新", 36, REWARD, bold=True), at=(38, -14))
-    tip.add(motions.hopping(bubble, 10), at=(138, -34), first=2, motion=motions.pop(2))
+    sticker = motions.pulsing(ui.badge("新", 62, RED), 0.14, 24)
+    tip.add(sticker, at=(54, -48), first=2, motion=motions.pop(2))
+    hand = motions.fade_in(_TIP_SPEAKS_ON)
+    tip.add(ui.tapping_hand(), at=(36, 18), first=_TIP_SPEAKS_ON, motion=hand)
     tip.add(ui.twinkles(170, 150, 6, SHINE), first=2)
     spoken = say("你有新的奖励啦！", "nǐ yǒu xīn de jiǎng lì la")
     return tip.stop(1, tip.narrate(spoken, _TIP_SPEAKS_ON))

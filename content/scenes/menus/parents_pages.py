@@ -22,7 +22,7 @@ _STEPS = (
 _MODULE_NOTES = (
     "翻看学过的字卡，\n随时复习字和词。",
     "听声音，找汉字，\n看看记住了多少。",
-    "每学完一课，\n都有故事和玩具。",
+    "学完一课得玩具，\n还有小故事可以看。",
 )
 # What was taken, whose it is, and its licence.
 _NOTICES = (

@@ -92,10 +92,8 @@ void SecondaryUIClass::chooseModule(const std::string& type) {
     accessor().clickSoundHandler();
     stopFun();
     // The menu's own lines give way to the announcement.
-    for (const char* name : {"invitation_mc", "newTips_mc"}) {
-        engine::Clip& speaker = _root->clip(name);
-        speaker.gotoAndStop(speaker.frameCount());
-    }
+    _root->clip("invitation_mc").stop();
+    _root->clip("newTips_mc").stop();
     _pendingModule = type;
     _announcement.makeGameSound("$_" + type + "_mp3");
 }

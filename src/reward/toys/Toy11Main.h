@@ -1,0 +1,20 @@
+#pragma once
+
+#include "reward/toys/Toy.h"
+
+namespace reward {
+
+// Three people at work: the one who is tapped does one of three jobs, and the others get ready.
+class Toy11Main final : public Toy {
+public:
+    explicit Toy11Main(engine::ClipPtr scene);
+
+    void onStopGame() override;
+    void onPlayGame() override;
+
+private:
+    void addPlayListeners() override;
+    void setToWork(engine::Clip& worker);
+};
+
+} // namespace reward

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "reward/toys/DragToy.h"
+
+namespace reward {
+
+// The workshop: six parts go into one of three cars, which then goes for a drive.
+class Toy15Main final : public DragToy {
+public:
+    explicit Toy15Main(engine::ClipPtr scene);
+
+private:
+    void onDrop(const Piece& piece) override;
+    void drive();
+};
+
+} // namespace reward

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "examination/common/Words.h"
+#include "services/shell/GetMainClassObject.h"
+
+namespace examination {
+
+// The word test's bus: its screens ask for one another by events here.
+class ExaminationDispather : public services::Singleton<ExaminationDispather>,
+                             public engine::EventSource {
+public:
+    // What the selection screen hands to a test.
+    struct Choice {
+        WordFlags wordDataArr{};
+        unsigned viewClassIndex = 0;
+    };
+
+    Choice dataObject;
+
+    static void soundPublicClickEffect() { services::accessor().clickSoundHandler(); }
+};
+
+inline ExaminationDispather& bus() {
+    return ExaminationDispather::getInstance();
+}
+
+// Takes the history store's diagnostic texts, which the child is never shown.
+class MoreProductsDispather : public services::Singleton<MoreProductsDispather> {
+public:
+    void showDebugTips(std::string_view /*text*/) const {}
+    void showImportantDebugTips(std::string_view /*text*/) const {}
+};
+
+} // namespace examination

@@ -1,0 +1,62 @@
+#include "examination/common/ShareObjectController.h"
+
+#include "engine/storage/Records.h"
+#include "examination/common/ExaminationDispather.h"
+
+namespace examination {
+
+namespace {
+
+constexpr std::string_view historyKey = "__testingHistory";
+
+engine::Record& record() {
+    return engine::record(ShareObjectController::recordName);
+}
+
+void diagnose(std::string_view text) {
+    MoreProductsDispather::getInstance().showDebugTips(text);
+}
+
+} // namespace
+
+WordFlags ShareObjectController::getTestingHistoty() const {
+    WordFlags history{};
+    if (!record().has(historyKey)) {
+        diagnose("ShareObject examination 无历史数据");
+        store(history);
+    }
+    const engine::Value& stored = record()[historyKey];
+    for (std::size_t course = 0; course < history.size(); ++course) {
+        for (std::size_t index = 0; index < wordsPerCourse; ++index) {
+            history[course][index] = stored[course][index].asBool();
+        }
+    }
+    return history;
+}
+
+void ShareObjectController::setTestingHistoty(Word word, bool tested) const {
+    if (!record().has(historyKey)) {
+        diagnose("ShareObject examination 无历史数据,无法提交新测试数据！");
+        return;
+    }
+    WordFlags history = getTestingHistoty();
+    history.at(word.course).at(word.index) = tested;
+    store(history);
+}
+
+void ShareObjectController::writeData(std::string_view errorText) const {
+    if (!record().flush()) {
+        diagnose(errorText);
+    }
+}
+
+void ShareObjectController::store(const WordFlags& history) const {
+    engine::Value rows;
+    for (const auto& row : history) {
+        rows.push(engine::Value::listOf(row));
+    }
+    record().set(historyKey, std::move(rows));
+    writeData();
+}
+
+} // namespace examination

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "examination/common/View.h"
+
+namespace examination {
+
+// The sea behind a level.
+class BackGroundView : public View {
+public:
+    explicit BackGroundView(int level);
+
+    // Fades the picture of another level in.
+    void changeBackGround(int level);
+
+    void pause() override { _alpha_tweener.stop(); }
+    void resume() override { _alpha_tweener.resume(); }
+    void dispose() override { _alpha_tweener = {}; }
+
+private:
+    engine::Clip& addPicture();
+    void keepTopPictureOnly();
+
+    int _currentLevelNum;
+    engine::Tween _alpha_tweener;
+};
+
+} // namespace examination

@@ -1,0 +1,29 @@
+#include "examination/play/IActiveModule.h"
+
+namespace examination {
+
+void IActiveModule::private_pause() {
+    if (!std::exchange(_ifPrivateStoped, true)) {
+        halt();
+    }
+}
+
+void IActiveModule::private_resume() {
+    if (std::exchange(_ifPrivateStoped, false)) {
+        goOn();
+    }
+}
+
+void IActiveModule::pause() {
+    if (!_ifPrivateStoped && !std::exchange(_ifStoped, true)) {
+        halt();
+    }
+}
+
+void IActiveModule::resume() {
+    if (!_ifPrivateStoped && std::exchange(_ifStoped, false)) {
+        goOn();
+    }
+}
+
+} // namespace examination

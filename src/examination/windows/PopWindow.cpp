@@ -1,0 +1,44 @@
+#include "examination/windows/PopWindow.h"
+
+namespace examination {
+
+namespace {
+
+constexpr double tweenTimeForIn = 0.5;
+constexpr double tweenTimeForOut = 0.3;
+
+} // namespace
+
+PopWindow::PopWindow(std::string name, std::string_view skinSymbol)
+    : View(std::move(name)), _skin(addSkin(skinSymbol)) {
+    scale(0.1, 1, tweenTimeForIn, engine::Ease::BackOut, [this] {
+        _skin.setChildrenTouchable(true);
+        _skin.setTouchable(false);
+        opened();
+    });
+}
+
+void PopWindow::dispose() {
+    _listeners = {};
+    _scaling = {};
+}
+
+void PopWindow::closeOn(std::string_view child, const char* event) {
+    onTouch(_skin.child(child), [this, event] {
+        closing();
+        scale(1, 0.2, tweenTimeForOut, engine::Ease::BackIn, [this, event] { send(event); });
+    });
+}
+
+void PopWindow::scale(double from, double to, double seconds, engine::Ease ease,
+                      engine::Callback onDone) {
+    // While the panel moves the skin swallows every touch, so that none reaches the screen below.
+    _skin.setChildrenTouchable(false);
+    _skin.setTouchable(true);
+    engine::Node& panel = _skin.child("content_sp");
+    panel.setScale(from);
+    _scaling = engine::animate(
+        panel, {.seconds = seconds, .ease = ease, .scaleX = to, .scaleY = to, .onDone = std::move(onDone)});
+}
+
+} // namespace examination

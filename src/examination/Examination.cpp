@@ -22,9 +22,12 @@ PerCourse<bool> getCourseUnlockArr() {
 } // namespace
 
 Examination::Examination() : View("examination") {
-    _listeners += bus().on(ExaminationEvent::CALL_WORDS_SELECTION_EVENT, [this] { showSelection({}); });
-    _listeners += bus().on(ExaminationEvent::CALL_WORDS_SELECTION_BY_DATA_EVENT, [this] { showSelection(_lastChoice); });
-    _listeners += bus().on(ExaminationEvent::FINISHED_WORDS_SELECTION_EVENT, [this] { showGame(); });
+    _listeners +=
+        bus().on(ExaminationEvent::CALL_WORDS_SELECTION_EVENT, [this] { showSelection({}); });
+    _listeners += bus().on(ExaminationEvent::CALL_WORDS_SELECTION_BY_DATA_EVENT,
+                           [this] { showSelection(_lastChoice); });
+    _listeners +=
+        bus().on(ExaminationEvent::FINISHED_WORDS_SELECTION_EVENT, [this] { showGame(); });
     _listeners += bus().on(ExaminationEvent::QUIT_EXAMINATION_EVENT, [this] { askToQuit(); });
     bus().send(ExaminationEvent::CALL_WORDS_SELECTION_EVENT);
 }
@@ -51,7 +54,8 @@ void Examination::dispose() {
 void Examination::showSelection(const std::optional<ExaminationDispather::Choice>& saved) {
     _gameView.close();
     if (!_wordsChosenView) {
-        _wordsChosenView.open(*this, getCourseUnlockArr(), ShareObjectController::getInstance().getTestingHistoty(), saved);
+        _wordsChosenView.open(*this, getCourseUnlockArr(),
+                              ShareObjectController::getInstance().getTestingHistoty(), saved);
     }
     services::accessor().get_fun_gotoSideFrameHandler(ModuleEvent::CURRENT_EXAMINATION_MODULE);
 }
@@ -59,7 +63,8 @@ void Examination::showSelection(const std::optional<ExaminationDispather::Choice
 void Examination::showGame() {
     _wordsChosenView.close();
     _lastChoice = bus().dataObject;
-    services::accessor().get_fun_gotoSideFrameHandler(std::string(ModuleEvent::CURRENT_REWARD_MODULE) + "_game");
+    services::accessor().get_fun_gotoSideFrameHandler(
+        std::string(ModuleEvent::CURRENT_REWARD_MODULE) + "_game");
     _gameView.open(*this, _lastChoice.wordDataArr);
 }
 
@@ -68,7 +73,8 @@ void Examination::askToQuit() {
         return;
     }
     _comfirmQuitWindow.open(*this);
-    _comfirmQuitWindow.on(QuitAllConfirmEvent::CACEL_COMFIRM_EVENT, [this] { _comfirmQuitWindow.close(); });
+    _comfirmQuitWindow.on(QuitAllConfirmEvent::CACEL_COMFIRM_EVENT,
+                          [this] { _comfirmQuitWindow.close(); });
     _comfirmQuitWindow.on(QuitAllConfirmEvent::YES_COMFIRM_EVENT, [this] {
         // The window stays until the course menu is in, and must not be answered again.
         setInputEnabled(false);

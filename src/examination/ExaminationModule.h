@@ -1,5 +1,7 @@
 #pragma once
 
+#include "examination/Examination.h"
+#include "examination/common/ShareObjectController.h"
 #include "services/shell/Interfaces.h"
 
 namespace examination {
@@ -8,7 +10,20 @@ namespace examination {
 class ExaminationModule : public services::IExaminationModule {
 public:
     void initGuideScene() override;
-    void leaveFun() override;
+    // The word test loads nothing, and is left only by its own quit.
+    void leaveFun() override {}
+
+private:
+    void stopFun();
+    void continueFun();
+    void quitFun();
+    void removeFun() { _realBody.close(); }
+
+    ExaminationDispather _bus;
+    MoreProductsDispather _diagnostics;
+    ShareObjectController _history;
+    ViewSlot<Examination> _realBody;
+    engine::Connections _moduleEvents;
 };
 
 } // namespace examination

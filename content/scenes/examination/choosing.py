@@ -39,9 +39,15 @@ def choose_word_view():
     root.add(backdrops.beach())
     root.add(ui.title("测一测", 60), at=(512, 58), decor=True)
     root.add(ui.panel(700, 520, SEA), at=(414, 390), decor=True)
-    root.add(svg.art((90, 306, 650, 8), svg.line("M100 310H730", tint(WOOD, 0.5), 3, stroke_dasharray="2 10")), decor=True)
+    root.add(
+        svg.art(
+            (90, 306, 650, 8), svg.line("M100 310H730", tint(WOOD, 0.5), 3, stroke_dasharray="2 10")
+        ),
+        decor=True,
+    )
     names = Clip().add_frames(
-        Text(course.title.text, min(34, 170 / len(course.title.text)), INK, bold=True) for course in courses()
+        Text(course.title.text, min(34, 170 / len(course.title.text)), INK, bold=True)
+        for course in courses()
     )
     root.add(names, "className_mc", (640, 178))
     root.add(_count(), "alreadyChoseNum_mc", (640, 272))

@@ -28,7 +28,9 @@ def word_tips():
     clip.add(ui.plate(470, 66, SEA, PAPER, 6, 33), at=(526, _TOP))
     clip.add(ui.disc("tip", 76), at=(306, _TOP))
     lines = ("听字音，找到这个字", "听词语，找到这个词")
-    clip.add(Clip().add_frames(Text(line, 38, INK, bold=True) for line in lines), "words_mc", (548, _TOP))
+    clip.add(
+        Clip().add_frames(Text(line, 38, INK, bold=True) for line in lines), "words_mc", (548, _TOP)
+    )
     return clip
 
 
@@ -68,8 +70,16 @@ def introduction(title: str, lines, texts: tuple[str, str]):
         arrive = motions.slide_in((0, 160), 1) + motions.fade_in(1)
         boy = shot.actor(cast.XIAOLI, at=(230, 540), doing="waving", scale=0.9, motion=arrive)
         shot.add(_diver(), at=(230, 384), motion=arrive)
-        right = shot.add(fish.carrying(fish.KINDS[0], texts[0]), at=(640, 330), motion=motions.slide_in((200, 0), 1, 30) + motions.fade_in(1))
-        shot.add(fish.carrying(fish.KINDS[3], texts[1]), at=(810, 510), motion=motions.slide_in((50, 0), 1, 40) + motions.fade_in(1))
+        right = shot.add(
+            fish.carrying(fish.KINDS[0], texts[0]),
+            at=(640, 330),
+            motion=motions.slide_in((200, 0), 1, 30) + motions.fade_in(1),
+        )
+        shot.add(
+            fish.carrying(fish.KINDS[3], texts[1]),
+            at=(810, 510),
+            motion=motions.slide_in((50, 0), 1, 40) + motions.fade_in(1),
+        )
         shot.say(*lines[0], by=boy)
         boy.start("pointing")
         start = shot.say(*lines[1], by=boy)

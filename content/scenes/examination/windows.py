@@ -77,7 +77,13 @@ def guide():
 
 def _figure(skin: Clip, caption: str, x: float, width: float, color: str) -> None:
     """The ground under one of the result's numbers."""
-    skin.add(svg.art((-width / 2, -56, width, 112), svg.rect(-width / 2, -56, width, 112, tint(color, 0.78), 24)), at=(x, 208))
+    skin.add(
+        svg.art(
+            (-width / 2, -56, width, 112),
+            svg.rect(-width / 2, -56, width, 112, tint(color, 0.78), 24),
+        ),
+        at=(x, 208),
+    )
     skin.add(Text(caption, 28, INK, bold=True), at=(x, 178))
 
 

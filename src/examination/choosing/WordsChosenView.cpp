@@ -73,10 +73,11 @@ void WordsChosenView::initButtons() {
         _skin.clip(display).setInputEnabled(false);
         _skin.clip(display).setVisible(canChoose);
     }
-    for (const auto& [name, action] : {std::pair{"finishChosen_btn", &WordsChosenView::onStartExamination},
-                                       std::pair{"chooseAll_btn", &WordsChosenView::onChooseAllWords},
-                                       std::pair{"chooseOther_btn", &WordsChosenView::onChooseOtherWords},
-                                       std::pair{"reChoose_btn", &WordsChosenView::onReChooseWords}}) {
+    for (const auto& [name, action] :
+         {std::pair{"finishChosen_btn", &WordsChosenView::onStartExamination},
+          std::pair{"chooseAll_btn", &WordsChosenView::onChooseAllWords},
+          std::pair{"chooseOther_btn", &WordsChosenView::onChooseOtherWords},
+          std::pair{"reChoose_btn", &WordsChosenView::onReChooseWords}}) {
         _skin.child(name).setVisible(canChoose);
         if (canChoose) {
             onTouch(_skin.child(name), std::bind_front(action, this));
@@ -90,7 +91,8 @@ void WordsChosenView::initClassItems() {
     row->setTouchable(false);
     _skin.add(row);
 
-    const unsigned first = _currentSelectedClassIndex.value_or(0) / classItemsPerRow * classItemsPerRow;
+    const unsigned first =
+        _currentSelectedClassIndex.value_or(0) / classItemsPerRow * classItemsPerRow;
     for (unsigned place = 0; place < classItemsPerRow; ++place) {
         const unsigned course = first + place;
         const engine::ClipPtr tile = engine::createClip("$_classItem_examinationModule");

@@ -6,7 +6,8 @@ namespace examination {
 struct ExaminationEvent {
     static constexpr const char* FINISHED_WORDS_SELECTION_EVENT = "finished_words_selection_event";
     static constexpr const char* CALL_WORDS_SELECTION_EVENT = "call_word_selection_event";
-    static constexpr const char* CALL_WORDS_SELECTION_BY_DATA_EVENT = "call_word_selection_by_data_event";
+    static constexpr const char* CALL_WORDS_SELECTION_BY_DATA_EVENT =
+        "call_word_selection_by_data_event";
     // On the bus it asks whether to leave; on the root it says that the child has confirmed.
     static constexpr const char* QUIT_EXAMINATION_EVENT = "quit_examination_event";
 };

@@ -16,8 +16,10 @@ void BackGroundView::changeBackGround(int level) {
     keepTopPictureOnly();
     engine::Clip& picture = addPicture();
     picture.setAlpha(0.5);
-    _alpha_tweener = engine::animate(picture, {.seconds = 1, .ease = engine::Ease::Linear, .alpha = 1,
-                                               .onDone = [this] { keepTopPictureOnly(); }});
+    _alpha_tweener = engine::animate(
+        picture, {.seconds = 1, .ease = engine::Ease::Linear, .alpha = 1, .onDone = [this] {
+                      keepTopPictureOnly();
+                  }});
 }
 
 engine::Clip& BackGroundView::addPicture() {

@@ -71,7 +71,9 @@ void GameView::addLevelContent(int level) {
     _background_sp->changeBackGround(level);
     const auto content =
         createLevel(fmt::format("com.qorbel.examination.modules.Level{}", level), _wordsDataArr);
-    _levelContent.hold(*this, content).registParentFun([this](Word word) { earnNewTestedForChildUint(word); });
+    _levelContent.hold(*this, content).registParentFun([this](Word word) {
+        earnNewTestedForChildUint(word);
+    });
     _skin->raise();
     _levelContent.on(GameEvent::FINISHED_LEVEL_EVENT, [this, level] {
         _levelContent.close();
@@ -121,7 +123,8 @@ void GameView::onRequestRestartComfirm() {
 void GameView::showResult() {
     _skin->child("back_btn").hide();
     _skin->child("fresh_btn").hide();
-    _result.open(*this, _wordsDataArr, _markNewEarnTested_arr, _timer.stopTimer(), _notGetTestedNumsOnStart);
+    _result.open(*this, _wordsDataArr, _markNewEarnTested_arr, _timer.stopTimer(),
+                 _notGetTestedNumsOnStart);
     _result.on(GameEvent::REMOVE_RESULT_VIEW_EVENT, backToChoosing);
 }
 

@@ -42,7 +42,8 @@ Level::Level(const WordFlags& selection, Rules rules)
 
     _percents = &addPart("percents_mc", "$_percentsShowing_examinationModule");
     _percents->setInputEnabled(false);
-    showDigits(_percents->clip("totalPercent_mc"), static_cast<unsigned>(_randomQueationArr.size()));
+    showDigits(_percents->clip("totalPercent_mc"),
+               static_cast<unsigned>(_randomQueationArr.size()));
     showDigits(_percents->clip("currentPercent_mc"), 0);
 
     _intro = &addPart("intro_mc", fmt::format("$_baoguan{}_examinationModule", rules.number));
@@ -91,7 +92,8 @@ void Level::goOn() {
 }
 
 std::array<services::ControlSound*, 6> Level::lanes() {
-    return {&_questionHeadSound, &_questionSound, &_wordTipsSound, &_wordsSound, &_tipsSound, &_replySound};
+    return {&_questionHeadSound, &_questionSound, &_wordTipsSound,
+            &_wordsSound,        &_tipsSound,     &_replySound};
 }
 
 engine::Clip& Level::addPart(std::string name, std::string_view symbol) {
@@ -110,15 +112,17 @@ void Level::endIntro() {
 void Level::soundQuestionHeadSound() {
     _currentQuestionStep_rightTimesNum = 0;
     _question = cargoFor(_randomQueationArr.at(_currentQuestionStep_num));
-    speak(_questionHeadSound, fmt::format("$_nextQuestion_level{}_mp3_examinationModule", _rules.number),
+    speak(_questionHeadSound,
+          fmt::format("$_nextQuestion_level{}_mp3_examinationModule", _rules.number),
           [this] { startAsking(); });
 }
 
 void Level::startAsking() {
     setAsking(true);
     soundQuestion();
-    _addFishedTimeHandler.emplace(ConfigConst::MIN_ADD_FISHED_TIME_NUM, ConfigConst::MAX_ADD_FISHED_TIME_NUM,
-                                  engine::frameRate, [this] { addOneFish(); });
+    _addFishedTimeHandler.emplace(ConfigConst::MIN_ADD_FISHED_TIME_NUM,
+                                  ConfigConst::MAX_ADD_FISHED_TIME_NUM, engine::frameRate,
+                                  [this] { addOneFish(); });
     _addFishedTimeHandler->startTimer();
 }
 
@@ -145,9 +149,10 @@ void Level::addOneFish() {
     }
     const Cargo cargo = !rightOneSwims && engine::random() > 0.5 ? _question : drawWrongCargo();
     const bool rightwards = engine::random() > 0.5;
-    const auto fish = std::make_shared<Fish>(cargo.word, cargo.phrase,
-                                             rightwards ? Fish::Direction::Right : Fish::Direction::Left);
-    fish->setPosition({rightwards ? 0 : engine::stage().area().width, laneTop + engine::random() * laneHeight});
+    const auto fish = std::make_shared<Fish>(
+        cargo.word, cargo.phrase, rightwards ? Fish::Direction::Right : Fish::Direction::Left);
+    fish->setPosition(
+        {rightwards ? 0 : engine::stage().area().width, laneTop + engine::random() * laneHeight});
     _fishLayer->add(fish);
 
     const auto swimmer = _swimmers.insert(_swimmers.end(), {fish});
@@ -197,7 +202,8 @@ void Level::passQuestion() {
         swimmer.fish->changeSpeed();
     }
     speak(_replySound, "$_stepPassed_mp3_examinationModule", [this] { nextQuestion(); });
-    showDigits(_percents->clip("currentPercent_mc"), static_cast<unsigned>(_currentQuestionStep_num) + 1);
+    showDigits(_percents->clip("currentPercent_mc"),
+               static_cast<unsigned>(_currentQuestionStep_num) + 1);
     passed(_question.word);
 }
 

@@ -34,7 +34,8 @@ constexpr std::array<std::pair<Word, std::array<unsigned, 2>>, 6> wordsInfoArr{{
 } // namespace
 
 Level1::Level1(const WordFlags& selection)
-    : Level(selection, {.number = 1, .tipSound = "$_wordTipsMp3_examinationModule", .catchesToPass = 3}) {}
+    : Level(selection,
+            {.number = 1, .tipSound = "$_wordTipsMp3_examinationModule", .catchesToPass = 3}) {}
 
 void Level1::registParentFun(std::function<void(Word)> earnBadge) {
     _earnBadgeFun = std::move(earnBadge);
@@ -51,7 +52,8 @@ void Level1::passed(Word word) {
 }
 
 Level2::Level2(const WordFlags& selection)
-    : Level(selection, {.number = 2, .tipSound = "$_wordsTipsMp3_examinationModule", .catchesToPass = 2}) {}
+    : Level(selection,
+            {.number = 2, .tipSound = "$_wordsTipsMp3_examinationModule", .catchesToPass = 2}) {}
 
 Level::Cargo Level2::cargoFor(Word word) const {
     for (const auto& [listed, phrases] : wordsInfoArr) {

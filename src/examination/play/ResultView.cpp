@@ -30,7 +30,8 @@ void setArrowEnabled(engine::Node& arrow, bool enabled) {
 ResultView::ResultView(const WordFlags& choice, Words newMarks, std::int64_t playMilliseconds,
                        unsigned untestedAtStart)
     : View("result"), _wordDataArr(flagged(choice)), _newEarnTestedData(std::move(newMarks)),
-      _wholePageNum((static_cast<int>(_wordDataArr.size()) + perPageItemsNum - 1) / perPageItemsNum),
+      _wholePageNum((static_cast<int>(_wordDataArr.size()) + perPageItemsNum - 1) /
+                    perPageItemsNum),
       _skin(addSkin("$_resultView_examinationModule")),
       _delayHandler(0.2, engine::frameRate, [this] { onHeadDelayOver(); }) {
     for (const auto& [arrow, by] : {std::pair{"prev_btn", -1}, std::pair{"next_btn", 1}}) {
@@ -140,7 +141,8 @@ void ResultView::slide(double fromY, double toY, double seconds, engine::Ease ea
         still.removeFromParent();
         onDone();
     };
-    _sliding = engine::animate(*picture, {.seconds = seconds, .ease = ease, .y = toY, .onDone = finish});
+    _sliding =
+        engine::animate(*picture, {.seconds = seconds, .ease = ease, .y = toY, .onDone = finish});
 }
 
 } // namespace examination

@@ -24,7 +24,8 @@ private:
     void onHeadDelayOver();
     void onComfirm();
     // Moves a still picture in place of the panel.
-    void slide(double fromY, double toY, double seconds, engine::Ease ease, engine::Callback onDone);
+    void slide(double fromY, double toY, double seconds, engine::Ease ease,
+               engine::Callback onDone);
 
     Words _wordDataArr;
     Words _newEarnTestedData;

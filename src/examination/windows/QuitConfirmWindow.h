@@ -18,13 +18,15 @@ protected:
 // Whether to leave the word test.
 class QuitAllConfirmWindow : public QuitConfirmWindow {
 public:
-    QuitAllConfirmWindow() : QuitConfirmWindow("quitAll", "$_quitAllConfirmSkin_examinationModule") {}
+    QuitAllConfirmWindow()
+        : QuitConfirmWindow("quitAll", "$_quitAllConfirmSkin_examinationModule") {}
 };
 
 // Whether to leave a game and go back to choosing.
 class QuitGameConfirmWindow : public QuitConfirmWindow {
 public:
-    QuitGameConfirmWindow() : QuitConfirmWindow("quitGame", "$_quitGameConfirmSkin_examinationModule") {}
+    QuitGameConfirmWindow()
+        : QuitConfirmWindow("quitGame", "$_quitGameConfirmSkin_examinationModule") {}
 };
 
 } // namespace examination

@@ -11,7 +11,8 @@ public:
     RestartComfirmView() : PopWindow("restart", "$_restartComfirmView_examinationModule") {
         closeOn("content_sp/restart_btn", ComfirmViewEvent::RESTART_GAME_EVENT);
         closeOn("content_sp/reChoose_btn", ComfirmViewEvent::RECHOOSE_GAME_EVENT);
-        for (const char* cancel : {"content_sp/cancel_btn", "content_sp/close_btn", "alphaQuit_sp"}) {
+        for (const char* cancel :
+             {"content_sp/cancel_btn", "content_sp/close_btn", "alphaQuit_sp"}) {
             closeOn(cancel, ComfirmViewEvent::CACEL_COMFIRM_EVENT);
         }
     }

@@ -1,0 +1,276 @@
+#include "engine/storage/Records.h"
+#include "examination/common/Events.h"
+#include "examination/common/ExaminationDispather.h"
+#include "examination/common/ShareObjectController.h"
+#include "support/AppTest.h"
+#include "support/WordTestPlayer.h"
+
+#include <fmt/core.h>
+
+#include <set>
+
+namespace {
+
+using examination::ShareObjectController;
+using testing::Contains;
+using testing::IsEmpty;
+using testing::Not;
+
+std::string sound(std::string_view name) {
+    return fmt::format("$_{}_examinationModule", name);
+}
+
+class WordTest : public support::AppTest {
+protected:
+    void enter(unsigned completedCourses) {
+        markCoursesCompleted(completedCourses);
+        openWordTest();
+    }
+    void tapWords(int count) {
+        for (int index = 0; index < count; ++index) {
+            app.tap(fmt::format("wordItem{}_sp", index));
+        }
+    }
+    int number(const std::string& display) {
+        const int tens =
+            app.shown(display + "/num1_mc") ? app.clip(display + "/num1_mc").frame() - 1 : 0;
+        return tens * 10 + app.clip(display + "/num0_mc").frame() - 1;
+    }
+    int marked(const std::string& mark) {
+        int count = 0;
+        for (int index = 0; index < 8; ++index) {
+            count += app.shown(fmt::format("wordItem{}_sp/{}", index, mark)) ? 1 : 0;
+        }
+        return count;
+    }
+    // Hands a choice to the test as the selection screen does, which shows only three courses.
+    static void startWith(const examination::Words& words) {
+        examination::bus().dataObject = {};
+        for (const examination::Word word : words) {
+            examination::bus().dataObject.wordDataArr.at(word.course).at(word.index) = true;
+        }
+        examination::bus().send(examination::ExaminationEvent::FINISHED_WORDS_SELECTION_EVENT);
+    }
+    std::vector<double> fishPositions() {
+        std::vector<double> positions;
+        for (const engine::NodePtr& fish : app.node("fishes").asContainer()->children()) {
+            positions.push_back(fish->x());
+        }
+        return positions;
+    }
+
+    support::WordTestPlayer player{app};
+};
+
+TEST_F(WordTest, WithNoCourseCompletedTheGuideShowsAndSpeaks) {
+    enter(0);
+    app.tick(6);
+    app.tap({58, 56}); // the quit button, under the growing guide
+    app.deactivate();
+    app.tick(50);
+    EXPECT_THAT(app.takeSounds(), Not(Contains(sound("guide_mp3"))));
+    app.activate();
+    app.tick(7);
+    EXPECT_THAT(app.playingSounds(), Contains(sound("guide_mp3")));
+
+    app.tap("guide/content_sp/close_btn");
+    EXPECT_THAT(app.playingSounds(), Not(Contains(sound("guide_mp3"))));
+    tapWhenReady("classItem0");
+    EXPECT_THAT(app.takeSounds(), Contains(sound("notAllow_mp3")));
+    EXPECT_FALSE(app.find("quitAll") || app.shown("finishChosen_btn") || app.shown("wordItem0_sp"));
+}
+
+TEST_F(WordTest, TheChoiceSpansTheCourses) {
+    enter(2);
+    EXPECT_EQ(app.clip("className_mc").frame(), 2);
+    const std::vector<std::tuple<std::string, int, int>> steps{
+        // what is tapped; then how many are chosen in all, and in view
+        {"wordItem2_sp", 7, 7}, {"classItem2", 7, 7},       {"classItem0", 7, 0},
+        {"wordItem5_sp", 8, 1}, {"chooseOther_btn", 14, 7}, {"chooseAll_btn", 15, 8},
+        {"reChoose_btn", 0, 0}, {"classItem1", 0, 0}};
+    for (const auto& [button, all, inView] : steps) {
+        app.tap(button);
+        EXPECT_EQ(number("alreadyChoseNum_mc"), all) << button;
+        EXPECT_EQ(marked("mark_sp"), inView) << button;
+    }
+}
+
+TEST_F(WordTest, ATestNeedsSixToThirtyWords) {
+    enter(1);
+    tapWords(3);
+    app.tap("finishChosen_btn");
+    EXPECT_THAT(app.takeSounds(), Contains(sound("lessWords_mp3")));
+    tapWords(1);
+    app.tap("finishChosen_btn");
+    EXPECT_EQ(number("totalPercent_mc"), 6);
+
+    app.restart();
+    enter(4);
+    for (const char* course : {"classItem0", "classItem1", "classItem2"}) {
+        app.tap(course);
+        app.tap("chooseAll_btn");
+    }
+    tapWords(1);
+    app.tap("finishChosen_btn");
+    EXPECT_THAT(app.takeSounds(), Contains(sound("extraWords_mp3")));
+    app.tap("wordItem1_sp");
+    app.tap("finishChosen_btn");
+    EXPECT_EQ(number("totalPercent_mc"), 30);
+}
+
+TEST_F(WordTest, BothLevelsLeadToTheResultAndTheMarksSurviveARestart) {
+    enter(2);
+    ShareObjectController::getInstance().setTestingHistoty({1, 0});
+    app.tap("classItem0");
+    tapWords(1);
+    app.tap("finishChosen_btn");
+    const std::int64_t start = engine::milliseconds();
+    app.deactivate();
+    app.tick(250);
+    app.activate();
+    player.playToResult();
+
+    const auto played = static_cast<int>((engine::milliseconds() - start) / 1000) - 11;
+    EXPECT_EQ(number("minutes_sp") * 60 + number("seconds_sp"), played);
+    EXPECT_EQ(number("wholeSelectedNum_mc"), 9);
+    EXPECT_EQ(number("notTestedNum_mc"), 8);
+    EXPECT_EQ(marked("tested_sp"), 8);
+    EXPECT_THAT(app.node("wordItem0_sp/tested_sp").filters(), Not(IsEmpty()));
+    EXPECT_THAT(app.node("wordItem1_sp/tested_sp").filters(), IsEmpty());
+    EXPECT_FALSE(app.canTap("prev_btn"));
+    app.tap("next_btn");
+    EXPECT_EQ(marked("word_mc"), 1);
+    EXPECT_FALSE(app.canTap("next_btn"));
+
+    app.tap("comfirm_btn");
+    waitUntil("the selection", [&] { return app.canTap("quit_btn"); });
+    EXPECT_EQ(app.clip("className_mc").frame(), 1);
+    EXPECT_EQ(number("alreadyChoseNum_mc"), 9);
+    app.restart();
+    enter(2);
+    EXPECT_EQ(marked("tested_sp"), 8);
+}
+
+TEST_F(WordTest, OnlyThreeRightCatchesPassAQuestion) {
+    enter(1);
+    app.tap("finishChosen_btn");
+    const std::string word = player.hearQuestion();
+    for (const bool right : {false, true, false, true, false}) {
+        const engine::NodePtr fish = player.catchFish(word, right);
+        EXPECT_THAT(app.takeSounds(), Contains(sound(right ? "answerRightMp3" : "answerWrongMp3")));
+        EXPECT_TRUE(app.tickUntil([&] { return !fish->onStage(); }, 90));
+    }
+    app.takeSounds();
+    app.tap("reSound_mc");
+    app.tap("reSound_mc");
+    EXPECT_THAT(app.takeSounds(), Contains(sound("wordMp3_" + word)).Times(1));
+    EXPECT_EQ(number("currentPercent_mc"), 0);
+    player.catchFish(word);
+    EXPECT_EQ(number("currentPercent_mc"), 1);
+}
+
+TEST_F(WordTest, AWindowHoldsTheLevelThroughAnAppPause) {
+    enter(1);
+    app.tap("finishChosen_btn");
+    const std::string word = player.hearQuestion();
+    for (const auto& [open, cancel] :
+         {std::pair{"back_btn", "no_btn"}, {"fresh_btn", "cancel_btn"}}) {
+        player.catchFish(word);
+        app.tick(3);
+        app.tap(open);
+        const auto held = fishPositions();
+        app.deactivate();
+        app.tick(30);
+        EXPECT_FALSE(app.canTap(cancel));
+        app.activate();
+        app.tick(30);
+        EXPECT_EQ(fishPositions(), held);
+        app.tap(cancel);
+        app.tick(40);
+        EXPECT_NE(fishPositions(), held);
+    }
+}
+
+TEST_F(WordTest, RestartBeginsAgainAndKeepsWhatWasTested) {
+    enter(1);
+    tapWords(2);
+    app.tap("finishChosen_btn");
+    for (int question = 0; question < 6; ++question) {
+        player.passQuestion();
+    }
+    waitUntil("level 2", [&] { return app.find("level2"); });
+    app.tap("fresh_btn");
+    tapWhenReady("restart_btn");
+    waitUntil("level 1", [&] { return app.find("level1") && !app.find("level2"); });
+    player.playToResult();
+    EXPECT_EQ(number("notTestedNum_mc"), 0);
+    EXPECT_FALSE(app.shown("next_btn"));
+}
+
+TEST_F(WordTest, EveryWayOutOfAGameKeepsTheChoiceAndLeavesNoSound) {
+    enter(1);
+    tapWords(1);
+    for (const auto& [open, answer] :
+         {std::pair{"back_btn", "yes_btn"}, {"fresh_btn", "reChoose_btn"}}) {
+        app.tap("finishChosen_btn");
+        player.hearQuestion();
+        app.tap(open);
+        tapWhenReady(answer);
+        waitUntil("the selection", [&] { return app.canTap("finishChosen_btn"); });
+        app.tick(10);
+        EXPECT_EQ(number("alreadyChoseNum_mc"), 7);
+        EXPECT_THAT(app.playingSounds(), testing::ElementsAre("ReadCourseMainBgSound"));
+    }
+}
+
+TEST_F(WordTest, TheTestIsLeftOnceHoweverOftenYesIsPressed) {
+    for (int visit = 0; visit < 2; ++visit) {
+        enter(1);
+        app.tap("quit_btn");
+        app.tap("no_btn");
+        app.tap("quit_btn");
+        const engine::Point yes = app.node("yes_btn").stageBounds().centre();
+        app.takeSounds();
+        app.tap(yes);
+        app.tap(yes);
+        EXPECT_EQ(app.takeSounds().size(), 1U);
+        waitForCourseMenu();
+        EXPECT_FALSE(app.find("examination"));
+    }
+}
+
+TEST_F(WordTest, AHistoryOfTheWrongShapeKeepsTheFlagsThatCanBeRead) {
+    using List = engine::Value::List;
+    engine::record(ShareObjectController::recordName)
+        .set("__testingHistory", List{List{true, "yes", true}, 7});
+    enter(1);
+    EXPECT_EQ(marked("tested_sp"), 2);
+    ShareObjectController& store = ShareObjectController::getInstance();
+    store.setTestingHistoty({14, 7});
+    EXPECT_EQ(flagged(store.getTestingHistoty()), (examination::Words{{0, 0}, {0, 2}, {14, 7}}));
+}
+
+// 蜜 and 密, 勤 and 琴, 林 and 淋 sound alike; 蜜 and 蜂 share a phrase. Each restart has a new
+// seed.
+TEST_F(WordTest, NoWrongFishSoundsLikeTheQuestion) {
+    const std::set<std::set<std::string>> alike{{"0_3", "12_0"}, {"1_0", "2_6"}, {"11_7", "14_2"}};
+    for (int seed = 0; seed < 25; ++seed) {
+        app.restart();
+        enter(1);
+        startWith({{0, 3}, {12, 0}, {1, 0}, {2, 6}, {11, 7}, {14, 2}, {0, 4}});
+        for (int question = 0; question < 14; ++question) {
+            const std::string word = player.hearQuestion();
+            const engine::Connection watch = engine::onEndOfFrame([&] {
+                for (const auto& fish : player.swimming()) {
+                    EXPECT_FALSE(question < 7 && alike.contains({word, fish.word})) << word;
+                }
+            });
+            while (app.canTap("reSound_mc")) {
+                player.catchFish(word);
+                ASSERT_THAT(app.takeSounds(), Not(Contains(sound("answerWrongMp3"))));
+            }
+        }
+    }
+}
+
+} // namespace

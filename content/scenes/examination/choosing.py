@@ -4,6 +4,7 @@ from content.kit import backdrops, cast, motions, svg, ui
 from content.kit.palette import GO, INK, LEAVE, PAPER, TOOL, WHITE, WOOD, tint
 from tools.content.curriculum import courses
 from tools.content.scene import Clip, Text, picture
+from tools.content.voice import say
 
 from . import SEA, fish, part, pieces
 
@@ -28,9 +29,11 @@ def _tool(face, caption: str) -> Clip:
 
 
 def _count() -> Clip:
+    """It is there only when there are words to choose, so it also says what to do."""
     clip = pieces.number(58, places=3)
     clip.add(ui.title("已选", 28), at=(0, -54))
-    return clip
+    line = say("选好字，就去找小鱼吧！", "xuǎn hǎo zì jiù qù zhǎo xiǎo yú ba")
+    return clip.stop(clip.narrate(line, 16))
 
 
 @part("chooseWordView")
@@ -61,11 +64,11 @@ def choose_word_view():
     root.add(_tool(_ticks(True, True, True, True), "全选"), "chooseAll_btn", (150, 710))
     root.add(_tool(_ticks(True, False, False, True), "反选"), "chooseOther_btn", (370, 710))
     root.add(_tool(_ticks(False, False, False, False), "清空"), "reChoose_btn", (590, 710))
-    root.add(cast.pointing(), at=(905, 470), scale=0.85, flip=True, decor=True)
+    root.add(cast.pointing(), at=(900, 744), scale=0.85, flip=True, decor=True)
     start = Clip(button=True)
     start.add(motions.pulsing(ui.disc("play", 164)))
     start.add(motions.bobbing(fish.carrying(fish.KINDS[0], "字")), at=(0, 108), scale=0.45)
-    root.add(start, "finishChosen_btn", (892, 590))
+    root.add(start, "finishChosen_btn", (892, 290))
 
     root.add(ui.round_button("back"), "quit_btn", (58, 56))
     root.add(ui.round_button("previous", 64), "prev_btn", (104, 226), hidden=True)

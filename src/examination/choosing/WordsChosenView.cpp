@@ -72,6 +72,9 @@ void WordsChosenView::initButtons() {
     for (const char* display : {"alreadyChoseNum_mc", "className_mc"}) {
         _skin.clip(display).setInputEnabled(false);
         _skin.clip(display).setVisible(canChoose);
+        if (!canChoose) {
+            _skin.clip(display).stop();
+        }
     }
     for (const auto& [name, action] :
          {std::pair{"finishChosen_btn", &WordsChosenView::onStartExamination},

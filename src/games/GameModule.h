@@ -1,6 +1,9 @@
 #pragma once
 
-#include "services/shell/Interfaces.h"
+#include "games/CourseSummary.h"
+#include "games/GameHandler.h"
+
+#include <optional>
 
 namespace games {
 
@@ -11,6 +14,20 @@ public:
     void stopFun() override;
     void continueFun() override;
     void leaveFun() override;
+
+private:
+    void playIntroduction(const engine::ClipPtr& root, const engine::Callback& unload);
+    void returnFun(engine::Callback removeGame);
+    void showSummary(const engine::ClipPtr& root, const engine::Callback& unload);
+    void writeSeconds() const;
+    void writeProportion() const;
+
+    unsigned _readNum = 0;
+    services::PlayThrough _introduction;
+    GameHandler _gameHandler;
+    std::optional<CourseSummary> _summary;
+    services::LoadSwf _loadSwf;
+    services::AddItemsTimer _addItemsTimer;
 };
 
 } // namespace games

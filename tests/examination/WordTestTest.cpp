@@ -65,7 +65,7 @@ protected:
 TEST_F(WordTest, WithNoCourseCompletedTheGuideShowsAndSpeaks) {
     enter(0);
     app.tick(6);
-    app.tap({58, 56}); // the quit button, under the growing guide
+    app.tap(engine::Point{58, 56}); // the quit button, under the growing guide
     app.deactivate();
     app.tick(50);
     EXPECT_THAT(app.takeSounds(), Not(Contains(sound("guide_mp3"))));
@@ -247,7 +247,8 @@ TEST_F(WordTest, AHistoryOfTheWrongShapeKeepsTheFlagsThatCanBeRead) {
     EXPECT_EQ(marked("tested_sp"), 2);
     ShareObjectController& store = ShareObjectController::getInstance();
     store.setTestingHistoty({14, 7});
-    EXPECT_EQ(flagged(store.getTestingHistoty()), (examination::Words{{0, 0}, {0, 2}, {14, 7}}));
+    EXPECT_EQ(examination::flagged(store.getTestingHistoty()),
+              (examination::Words{{0, 0}, {0, 2}, {14, 7}}));
 }
 
 // 蜜 and 密, 勤 and 琴, 林 and 淋 sound alike; 蜜 and 蜂 share a phrase. Each restart has a new

@@ -21,7 +21,7 @@ public:
 
     // Makes the move that is due on this tick, if one is.
     virtual void move() = 0;
-    bool atSummary() { return _app.shown("picbook_mc"); }
+    bool atSummary() { return _app.shown("picbook_time_txt"); }
 
     // From anywhere in the game part. `eachTick` runs before every move.
     void playToSummary(const engine::Callback& eachTick = {});

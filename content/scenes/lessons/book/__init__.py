@@ -1,0 +1,1 @@
+"""The picture books: their covers, pages, controls and help."""

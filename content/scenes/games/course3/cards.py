@@ -1,6 +1,6 @@
 """The card game: eight characters to turn, in a wood hung with instruments."""
 
-from content.kit import backdrops, motions, svg, ui
+from content.kit import backdrops, cast, motions, svg, ui
 from content.kit.palette import CHEERFUL, GO, INK, PAPER, PINYIN, SHINE, WHITE, WOOD, tint
 from tools.content.curriculum import course
 from tools.content.music import effect
@@ -76,7 +76,7 @@ def _turning_card() -> Clip:
 
 
 def _counter() -> Clip:
-    """A stave that gains a note for each card."""
+    """A stave that gains a note for each card. With the last, the friends come out to clap."""
     clip = Clip()
     clip.add(ui.plate(470, 84, WOOD, PAPER, 6, 30))
     clip.add(
@@ -89,6 +89,9 @@ def _counter() -> Clip:
         head = svg.ellipse(0, 0, 12, 9, _color(word)), svg.line("M10 -2V-28", _color(word), 4)
         note = motions.once(svg.art((-14, -32, 30, 44), *head), motions.pop(1))
         clip.add(note, at=(-182 + index * 52, 24 - index * 4), first=index + 2)
+    for who, x in ((cast.BERRY, -240), (cast.XIAOLI, -28), (cast.CHESTNUT, 184)):
+        arriving = motions.once(cast.clapping(who), motions.appear(1).shifted(45))
+        clip.add(arriving, at=(x, 520), scale=0.9, first=len(WORDS) + 1)
     return clip.stop(1)
 
 

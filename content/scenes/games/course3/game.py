@@ -24,7 +24,7 @@ def _introduction() -> Clip:
         for name, x in (("rabbit", 640), ("monkey", 840)):
             shot.add(motions.hopping(picture(name, 170, (0.5, 1))), at=(x, 600))
         for index, word in enumerate(cards.WORDS):
-            first, place = 6 + 5 * index, (430 + index % 4 * 150, 130 + index // 4 * 170)
+            first, place = 6 + 5 * index, (400 + index % 4 * 146, 160 + index // 4 * 170)
             floating = motions.looping(cards.card(word), motions.bob(10), delay=index)
             shot.add(
                 floating,

@@ -12,7 +12,7 @@ from tools.content.scene import Clip, picture
 
 PICTURES = [course(3).words[word - 1].terms[term - 1] for word, term in QUIZ_TERMS]
 
-_FLOOR, _ANSWER_AT = 520, (640, 250)
+_FLOOR, _ANSWER_AT = 550, (640, 270)
 _CHEER = 40  # frames after a right answer
 
 
@@ -40,7 +40,7 @@ def _riddles() -> list[Riddle]:
             ),
         ),
         Riddle(
-            cast.idle(face="surprised", right=picture("running-shoe", 96)),
+            cast.pointing(face="surprised", right=picture("running-shoe", 120)),
             "thud",
             (
                 ("哎呀，一只鞋掉了！", "āi yā yī zhī xié diào le"),
@@ -48,7 +48,7 @@ def _riddles() -> list[Riddle]:
             ),
         ),
         Riddle(
-            cast.idle(face="happy", right=picture("gloves", 96)),
+            cast.waving(right=picture("gloves", 120)),
             "magic",
             (
                 ("小栎戴上手套，来当指挥。", "xiǎo lì dài shàng shǒu tào lái dāng zhǐ huī"),

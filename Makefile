@@ -1,8 +1,12 @@
-# Thin over the CMake presets. `make test PRESET=sanitize` tests under ASan and UBSan.
+# Thin over the CMake presets. `make test PRESET=sanitize` runs every test under ASan and UBSan.
 PRESET ?= release
+PREFIX ?= /usr/local
 BUILD := build/$(PRESET)
+CPP_FILES = find src tests tools \( -name '*.cpp' -o -name '*.h' \) -print0
 
-.PHONY: build run test format setup
+export LSAN_OPTIONS := suppressions=$(CURDIR)/tests/leaks.supp:print_suppressions=0
+
+.PHONY: build run test monkey bench install format check-format lint setup
 
 build: $(BUILD)/build.ninja
 	cmake --build --preset $(PRESET) --target glyphora glyphora-drive content
@@ -10,16 +14,23 @@ build: $(BUILD)/build.ninja
 run: build
 	$(BUILD)/glyphora $(ARGS)
 
-test: $(BUILD)/build.ninja
+test: check-format $(BUILD)/build.ninja
 	cmake --build --preset $(PRESET)
 	ctest --preset $(PRESET) --parallel $(shell nproc)
 
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
 format: setup
-	find src tests tools \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 clang-format -i
+	$(CPP_FILES) | xargs -0 clang-format -i
 	black --quiet .
+
+check-format: setup
+	$(CPP_FILES) | xargs -0 -n 50 -P $(shell nproc) clang-format --dry-run --Werror
+	black --quiet --check --diff .
 
 setup:
 	@tools/setup.sh
 
-$(BUILD)/build.ninja: | setup
-	cmake --preset $(PRESET)
+build/%/build.ninja: | setup
+	cmake --preset $*

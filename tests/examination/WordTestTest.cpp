@@ -245,6 +245,7 @@ TEST_F(WordTest, AHistoryOfTheWrongShapeKeepsTheFlagsThatCanBeRead) {
         .set("__testingHistory", List{List{true, "yes", true}, 7});
     enter(1);
     EXPECT_EQ(marked("tested_sp"), 2);
+    EXPECT_THAT(app.takeFaults(), testing::ElementsAre(testing::HasSubstr("wrong shape")));
     ShareObjectController& store = ShareObjectController::getInstance();
     store.setTestingHistoty({14, 7});
     EXPECT_EQ(examination::flagged(store.getTestingHistoty()),

@@ -36,6 +36,15 @@ private:
     int _number;
 };
 
+fs::path unusedNameBeside(const fs::path& file) {
+    for (int number = 1;; ++number) {
+        fs::path aside = file.string() + ".damaged-" + std::to_string(number);
+        if (!fs::exists(fs::symlink_status(aside))) {
+            return aside;
+        }
+    }
+}
+
 } // namespace
 
 std::optional<std::string> readIfPresent(const fs::path& file) {
@@ -73,13 +82,15 @@ void replaceDurably(const fs::path& file, std::string_view bytes) {
 }
 
 fs::path moveAside(const fs::path& file) {
-    for (int number = 1;; ++number) {
-        fs::path aside = file.string() + ".damaged-" + std::to_string(number);
-        if (!fs::exists(fs::symlink_status(aside))) {
-            fs::rename(file, aside);
-            return aside;
-        }
-    }
+    fs::path aside = unusedNameBeside(file);
+    fs::rename(file, aside);
+    return aside;
+}
+
+fs::path copyAside(const fs::path& file) {
+    fs::path aside = unusedNameBeside(file);
+    replaceDurably(aside, readIfPresent(file).value_or(""));
+    return aside;
 }
 
 } // namespace engine

@@ -16,5 +16,7 @@ void replaceDurably(const std::filesystem::path& file, std::string_view bytes);
 
 // Gives the file a name that nothing else has, and returns it.
 std::filesystem::path moveAside(const std::filesystem::path& file);
+// The same, but leaves the file where it is too.
+std::filesystem::path copyAside(const std::filesystem::path& file);
 
 } // namespace engine

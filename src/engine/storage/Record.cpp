@@ -28,6 +28,16 @@ void Record::read() {
     }
 }
 
+void Record::keepMisshapen() {
+    try {
+        reportFault(_file + ": has the wrong shape, and is kept as " + copyAside(_file).string());
+    } catch (const std::system_error& error) {
+        _mayReplaceFile = false;
+        reportFault(_file +
+                    ": has the wrong shape, and cannot be copied: " + error.code().message());
+    }
+}
+
 bool Record::flush() {
     if (!_mayReplaceFile) {
         reportFault(_file + ": is not written, because it could not be read");

@@ -17,6 +17,10 @@ public:
     // Writes the whole record. A failure is reported as a fault, and leaves the old file whole.
     bool flush();
 
+    // For a reader that finds what it cannot understand: reports that, and keeps a copy of the file
+    // beside it, so that nothing is lost when the record is written in its proper shape.
+    void keepMisshapen();
+
 private:
     void read();
 

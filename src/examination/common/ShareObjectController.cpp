@@ -13,6 +13,14 @@ engine::Record& record() {
     return engine::record(ShareObjectController::recordName);
 }
 
+engine::Value asValue(const WordFlags& history) {
+    engine::Value rows;
+    for (const auto& row : history) {
+        rows.push(engine::Value::listOf(row));
+    }
+    return rows;
+}
+
 void diagnose(std::string_view text) {
     MoreProductsDispather::getInstance().showDebugTips(text);
 }
@@ -21,15 +29,18 @@ void diagnose(std::string_view text) {
 
 WordFlags ShareObjectController::getTestingHistoty() const {
     WordFlags history{};
-    if (!record().has(historyKey)) {
-        diagnose("ShareObject examination 无历史数据");
-        store(history);
-    }
     const engine::Value& stored = record()[historyKey];
     for (std::size_t course = 0; course < history.size(); ++course) {
         for (std::size_t index = 0; index < wordsPerCourse; ++index) {
             history[course][index] = stored[course][index].asBool();
         }
+    }
+    if (stored.isNull()) {
+        diagnose("ShareObject examination 无历史数据");
+        store(history);
+    } else if (stored != asValue(history)) {
+        record().keepMisshapen();
+        store(history);
     }
     return history;
 }
@@ -51,11 +62,7 @@ void ShareObjectController::writeData(std::string_view errorText) const {
 }
 
 void ShareObjectController::store(const WordFlags& history) const {
-    engine::Value rows;
-    for (const auto& row : history) {
-        rows.push(engine::Value::listOf(row));
-    }
-    record().set(historyKey, std::move(rows));
+    record().set(historyKey, asValue(history));
     writeData();
 }
 

@@ -39,11 +39,17 @@ void DataHandler::searchData() {
     _progress.FirstOpenTimer = get_timeStr();
     if (_record.has("openCourseArr")) {
         _progress.readFrom(_record);
+    }
+    const engine::Value found = _record;
+    const engine::Value understood = _progress.toValue();
+    for (const auto& [key, value] : understood.asMap()) {
+        _record.set(key, value);
+    }
+    if (_record == found) {
         return;
     }
-    const engine::Value created = _progress.toValue();
-    for (const auto& [key, value] : created.asMap()) {
-        _record.set(key, value);
+    if (found.size() > 0) {
+        _record.keepMisshapen();
     }
     _record.flush();
 }

@@ -1,0 +1,49 @@
+"""The built programs, as the tests of whole processes run them."""
+
+import json
+import os
+import subprocess
+from pathlib import Path
+
+BUILD = Path(os.environ.get("GLYPHORA_BUILD", "build/release")).resolve()
+PROGRESS = "QuillmereCoursTest55555Data.json"
+
+
+class Drive:
+    """glyphora-drive on a data folder."""
+
+    def __init__(self, data: Path):
+        self.process = subprocess.Popen(
+            [BUILD / "glyphora-drive", "--data-dir", data, "--size", "256x192"],
+            stdin=subprocess.PIPE,
+            stdout=subprocess.PIPE,
+            stderr=subprocess.PIPE,
+            text=True,
+        )
+
+    def send(self, commands: str) -> None:
+        self.process.stdin.write(commands + "\n")
+        self.process.stdin.flush()
+
+    def ask(self, command: str) -> dict:
+        self.send(command)
+        answer = json.loads(self.process.stdout.readline())
+        assert not answer["errors"], answer
+        return answer
+
+    def tap_command(self, name: str) -> str:
+        """Waits until a finger can reach the object, and answers with the command that taps it."""
+        for _ in range(200):
+            for target in self.ask("targets")["targets"]:
+                if target["path"].endswith("/" + name):
+                    return f"tap {target['x']} {target['y']}"
+            self.ask("tick 10")
+        raise AssertionError(f"{name} never comes")
+
+    def tap(self, *names: str) -> None:
+        for name in names:
+            self.ask(self.tap_command(name))
+
+    def finish(self) -> str:
+        """Ends it, and answers with what it wrote on standard error."""
+        return self.process.communicate()[1]

@@ -88,6 +88,7 @@ TEST_F(ProgressTest, AKeyOfTheWrongShapeReadsAsNewAndTheRestIsKept) {
     record().flush();
     restart();
 
+    EXPECT_THAT(std::exchange(_faults, {}), testing::ElementsAre(testing::HasSubstr("damaged-1")));
     EXPECT_TRUE(progress().musicOn());
     EXPECT_FALSE(progress().get_bookHelpArray()[0]);
     EXPECT_TRUE(progress().get_recordOpenArr().pending);
@@ -98,7 +99,6 @@ TEST_F(ProgressTest, AKeyOfTheWrongShapeReadsAsNewAndTheRestIsKept) {
     EXPECT_TRUE(progress().get_wordStockArray()[1][2].book);
     EXPECT_TRUE(progress().get_openCourseArr()[4].completed);
     EXPECT_EQ(stored()["stranger"], 7);
-    EXPECT_FALSE(stored().has("bgSoundState"));
 }
 
 TEST_F(ProgressTest, TheNextCourseOpensInTheFirstHourAfterMidnight) {

@@ -34,7 +34,9 @@ def _tile(name: str, color: str, size: float = _CELL, given: bool = False) -> Ar
 
 
 def _cell() -> Clip:
-    placed = [motions.once(_tile(name, color), motions.pulse(0.12, 1, 8)) for name, color, _ in _VEHICLES]
+    placed = [
+        motions.once(_tile(name, color), motions.pulse(0.12, 1, 8)) for name, color, _ in _VEHICLES
+    ]
     givens = [_tile(name, color, given=True) for name, color, _ in _VEHICLES]
     return Clip(button=True).add_frames([*placed, dashed(_CELL - 8, _CELL - 8), *givens])
 

@@ -23,7 +23,10 @@ def _stump(height: float) -> Art:
     return svg.art(
         (-72, -18, 144, height + 40),
         shapes.shadow(0, height + 4, 70),
-        svg.path(f"M-54 0V{height - 20}L-64 {height}Q0 {height + 22} 64 {height}L54 {height - 20}V0Z", WOOD),
+        svg.path(
+            f"M-54 0V{height - 20}L-64 {height}Q0 {height + 22} 64 {height}L54 {height - 20}V0Z",
+            WOOD,
+        ),
         svg.line(grain, shade(WOOD), 4),
         svg.ellipse(0, 0, 54, 16, "#F2D5A0"),
         svg.ellipse(0, 0, 32, 8, "none", stroke=WOOD, stroke_width=2),
@@ -31,7 +34,11 @@ def _stump(height: float) -> Art:
 
 
 def _bird(color: str, singing: bool) -> Art:
-    eye = [svg.circle(21, -84, 13, WHITE), svg.circle(19, -83, 8, INK), svg.circle(21, -87, 3, WHITE)]
+    eye = [
+        svg.circle(21, -84, 13, WHITE),
+        svg.circle(19, -83, 8, INK),
+        svg.circle(21, -87, 3, WHITE),
+    ]
     beak = svg.polygon([(-9, -70), (9, -70), (0, -58)], "#F07818", 5)
     if singing:
         eye = svg.line("M11 -84Q21 -96 31 -84", INK, 5)

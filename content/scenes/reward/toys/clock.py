@@ -15,10 +15,17 @@ _BIRD_FRAMES = 66
 
 def _house() -> Art:
     planks = svg.line("".join(f"M{x} 250V740" for x in range(-220, 221, 55)), shade(TEAL, 0.1), 3)
-    shells = (("starfish", -226, 690), ("scallop", 226, 690), ("spiral-shell", -226, 290), ("crab", 226, 290))
+    shells = (
+        ("starfish", -226, 690),
+        ("scallop", 226, 690),
+        ("spiral-shell", -226, 290),
+        ("crab", 226, 290),
+    )
     return svg.art(
         (-340, 14, 680, 750),
-        svg.polygon([(-268, 240), (0, 50), (268, 240), (268, 744), (-268, 744)], tint(TEAL, 0.15), 12),
+        svg.polygon(
+            [(-268, 240), (0, 50), (268, 240), (268, 744), (-268, 744)], tint(TEAL, 0.15), 12
+        ),
         planks,
         svg.line("M-312 256L0 42L312 256", shade(RED), 44),
         svg.line("M-312 250L0 36L312 250", RED, 36),
@@ -32,8 +39,17 @@ def _dial() -> Clip:
     """Each hour has a ray, to show exactly where a hand must point."""
     hours = range(1, 13)
     rays = [svg.group(svg.line("M0 -40V-170", tint(LEAVE, 0.7), 5), rotation=30 * h) for h in hours]
-    spots = [svg.circle(*svg.polar(_NUMERALS, 30 * h), 29, tint(CHEERFUL[h % 6], 0.55)) for h in hours]
-    clip = holding(svg.art(2 * _DIAL + 20, svg.circle(0, 0, _DIAL, PAPER, stroke=SHINE, stroke_width=16), rays, spots))
+    spots = [
+        svg.circle(*svg.polar(_NUMERALS, 30 * h), 29, tint(CHEERFUL[h % 6], 0.55)) for h in hours
+    ]
+    clip = holding(
+        svg.art(
+            2 * _DIAL + 20,
+            svg.circle(0, 0, _DIAL, PAPER, stroke=SHINE, stroke_width=16),
+            rays,
+            spots,
+        )
+    )
     for hour in hours:
         clip.add(Text(str(hour), 40, INK, bold=True), at=svg.polar(_NUMERALS, 30 * hour))
     return clip
@@ -73,11 +89,16 @@ def clock(root):
     root.add(_dial(), at=_PIVOT, decor=True)
     root.add(_hand(182, 14, LEAVE), name="minute_mc", at=_PIVOT)
     root.add(_hand(126, 21, RED), name="hour_mc", at=_PIVOT, rotation=90)
-    root.add(svg.art(48, svg.circle(0, 0, 22, SHINE), svg.star(0, 0, 15, WHITE)), at=_PIVOT, decor=True)
+    root.add(
+        svg.art(48, svg.circle(0, 0, 22, SHINE), svg.star(0, 0, 15, WHITE)), at=_PIVOT, decor=True
+    )
     root.add(_bird(), name="bird_mc", at=_DOOR, decor=True)
     return guide(
         "长针指着十二，短针对准数字，小鸟就出来了！",
         "cháng zhēn zhǐ zhe shí èr duǎn zhēn duì zhǔn shù zì xiǎo niǎo jiù chū lái le",
-        drag=[svg.polar(reach, angle, *_PIVOT) for reach, angle in ((100, 90), (150, 120), (_NUMERALS, 150))],
+        drag=[
+            svg.polar(reach, angle, *_PIVOT)
+            for reach, angle in ((100, 90), (150, 120), (_NUMERALS, 150))
+        ],
         first=_BIRD_FRAMES,
     )

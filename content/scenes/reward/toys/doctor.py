@@ -53,11 +53,15 @@ def _body() -> Art:
 def _face(well: bool) -> Art:
     if well:
         eye = svg.line("M38 -314Q56 -338 74 -314", INK, 8)
-        mouth = svg.path("M-28 -254Q0 -196 28 -254Z", "#8A2B2B") + svg.ellipse(0, -233, 11, 7, REWARD)
+        mouth = svg.path("M-28 -254Q0 -196 28 -254Z", "#8A2B2B") + svg.ellipse(
+            0, -233, 11, 7, REWARD
+        )
     else:
         eye = svg.ellipse(56, -314, 10, 13, INK) + svg.circle(59, -319, 4, WHITE)
         eye += svg.line("M40 -348L76 -334", INK, 6)
-        mouth = svg.line("M-20 -238Q0 -256 20 -238", INK, 6) + svg.picture("droplet", -112, -330, 34)
+        mouth = svg.line("M-20 -238Q0 -256 20 -238", INK, 6) + svg.picture(
+            "droplet", -112, -330, 34
+        )
     cheek = svg.ellipse(92, -274, 24, 16, REWARD if well else RED, opacity=0.6)
     return svg.art((-132, -356, 264, 140), svg.mirrored(eye, cheek), mouth)
 
@@ -97,10 +101,14 @@ def _patient() -> Clip:
     burst(clip, (0, -280), 4, 280)
     for index in range(6):
         side = (-1) ** index
-        float_off(clip, heart(70, REWARD), (180 * side, -320), (60 * side, -170), 14 + 10 * index, 28)
+        float_off(
+            clip, heart(70, REWARD), (180 * side, -320), (60 * side, -170), 14 + 10 * index, 28
+        )
     for remedy, at in zip(_remedies(), _SLOTS):
         for frame in (1, end):
-            clip.add(motions.pulsing(dashed(140, 140, TEAL, 70), 0.05), at=at, first=frame, last=frame)
+            clip.add(
+                motions.pulsing(dashed(140, 140, TEAL, 70), 0.05), at=at, first=frame, last=frame
+            )
             clip.add(remedy, at=at, alpha=0.4, first=frame, last=frame)
     return clip
 

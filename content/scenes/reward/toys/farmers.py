@@ -109,7 +109,9 @@ def _farmer(root, number: int, animal: Animal, color: str, items, line) -> None:
     for index, item in enumerate(items, 1):
         figure.add(holding(item), name=f"mc{index}", last=1, hidden=True)
     figure.add(_celebration(animal, items, line), name="mc", first=2, last=2)
-    mat = svg.art((-150, -36, 300, 72), svg.ellipse(0, 0, 144, 31, tint(color), stroke=WHITE, stroke_width=6))
+    mat = svg.art(
+        (-150, -36, 300, 72), svg.ellipse(0, 0, 144, 31, tint(color), stroke=WHITE, stroke_width=6)
+    )
     root.add(mat, at=(x, _FEET), decor=True)
     root.add(figure, name=f"npc_mc{number}", at=(x, _FEET), scale=_SCALE, flip=side > 0)
     root.add(ui.plate(136, 630, color), at=(tray_x, _TRAY_YS[2]), decor=True)

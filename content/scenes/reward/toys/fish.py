@@ -86,7 +86,9 @@ def _change_colours(clip: Clip, first: int) -> None:
 def _call_friends(clip: Clip, first: int) -> None:
     _swim(clip, first, motions.sway(8, first, 24, 3))
     for index, color in enumerate(CHEERFUL):
-        start, ring = first + 2 + index * 2, [svg.polar(1, index * 60 - a) for a in (0, 40, 80, 120)]
+        start, ring = first + 2 + index * 2, [
+            svg.polar(1, index * 60 - a) for a in (0, 40, 80, 120)
+        ]
         path = motions.fly([(330 * x + 30, 235 * y) for x, y in ring], start, 56)
         path += motions.pop(start) + motions.fade_out(start + 50, 6)
         friend = dict(first=start, last=start + 56, motion=path, sync=True, decor=True)
@@ -98,7 +100,11 @@ def _call_friends(clip: Clip, first: int) -> None:
 
 @toy(2, backdrops.underwater)
 def fish(root):
-    root.add(motions.looping(picture("crab", 120), motions.drift(60, frames=200)), at=(640, 680), decor=True)
+    root.add(
+        motions.looping(picture("crab", 120), motions.drift(60, frames=200)),
+        at=(640, 680),
+        decor=True,
+    )
     clip = Clip(button=True).stop(1)
     clip.add(Box((-160, -150, 400, 300)))
     clip.add(motions.bobbing(_fish(), 12), name="mc", last=1)

@@ -109,7 +109,9 @@ def _pour(clip: Clip, first: int, vessel: Art, grain: Art) -> None:
     tipping += motions.fade_out(last - 6, 6)
     clip.add(vessel, at=(-150, -250), first=first, last=last, motion=tipping)
     for index in range(12):
-        float_off(clip, grain, (-66, -220), (20 + index * 37 % 100, 210), first + 12 + index * 2, 14)
+        float_off(
+            clip, grain, (-66, -220), (20 + index * 37 % 100, 210), first + 12 + index * 2, 14
+        )
 
 
 def _food_sack() -> str:
@@ -131,7 +133,9 @@ def _tending() -> Clip:
     for thing in (ui.halo(340), scenery.sun(1.1)):
         clip.add(thing, at=(-230, -400), first=sun, last=sun + _TEND_FRAMES, motion=shining)
     for index in range(8):
-        float_off(clip, ui.star(34), (-170, -330), (110 + index * 43 % 120, 290), sun + 8 + index * 3, 18)
+        float_off(
+            clip, ui.star(34), (-170, -330), (110 + index * 43 % 120, 290), sun + 8 + index * 3, 18
+        )
     sack = svg.sized(1.8, 112, svg.group(_food_sack(), rotation=60))
     _pour(clip, food, sack, svg.art(18, svg.circle(0, 0, 8, GO)))
     return clip

@@ -36,7 +36,9 @@ def _vegetable_patch(decor):
         shapes.fence(-20, 1050, 226),
         svg.rect(70, 266, 850, 490, shade("#E0B27C", 0.1), 150),
         svg.rect(70, 256, 850, 490, "#E0B27C", 150),
-        shapes.scatter(40, 300, 720, lambda x, y, size: svg.circle(200 + x % 600, y, 4 * size, _EARTH)),
+        shapes.scatter(
+            40, 300, 720, lambda x, y, size: svg.circle(200 + x % 600, y, 4 * size, _EARTH)
+        ),
         [svg.picture("leafy-green", x, y, 84) for x, y in ((60, 300), (44, 660), (976, 450))],
         svg.picture("watermelon", 110, 724, 76),
     ]
@@ -66,7 +68,11 @@ def _hole(food: str, stay: int) -> Clip:
     down = _OUT + stay
     clip.label("out", _OUT).label("outStop", down).label("bit", _HIT).label("bitStop", _HIT_END)
     clip.add(Box((-90, -130, 180, 166)))
-    clip.add(svg.art((-96, -34, 192, 76), svg.ellipse(0, 4, 94, 36, _EARTH), svg.ellipse(0, 0, 72, 23, INK)))
+    clip.add(
+        svg.art(
+            (-96, -34, 192, 76), svg.ellipse(0, 4, 94, 36, _EARTH), svg.ellipse(0, 0, 72, 23, INK)
+        )
+    )
 
     thief = Clip()
     thief.add(_mole(False))
@@ -77,7 +83,9 @@ def _hole(food: str, stay: int) -> Clip:
     giggle = motions.sway(9, _HIT, 7, 3) + motions.slide_out((0, _DEPTH), _HIT_END - 9, 8)
     clip.add(_mole(True), first=_HIT, last=_HIT_END, motion=giggle, mask=_ABOVE_GROUND, decor=True)
     rim = svg.path("M-94 4Q-88 40 0 40T94 4H70Q40 12 0 12T-70 4Z", _EARTH)
-    clip.add(svg.art((-96, 0, 192, 42), rim, [svg.circle(x, 25, 5, shade(_EARTH)) for x in (-44, 6, 50)]))
+    clip.add(
+        svg.art((-96, 0, 192, 42), rim, [svg.circle(x, 25, 5, shade(_EARTH)) for x in (-44, 6, 50)])
+    )
 
     thrown = Motion().tween(_HIT, _HIT + 10, "out", y=-150, scale=1) + motions.vanish(_HIT + 22)
     thrown.key(_HIT, scale=0.6)

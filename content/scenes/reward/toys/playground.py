@@ -47,7 +47,9 @@ def _garland(draw) -> Clip:
 def _kick_ball(clip: Clip, girl: cast.Actor) -> None:
     ball = motions.pop(1, 6) + motions.spin(3, 1, _FRAMES) + motions.vanish(_FRAMES - 8)
     for first in (10, 32, 54):
-        girl.pose(first - 5, right_leg=0).pose(first, right_leg=56, left=70, right=80, lean=-5, face="glad")
+        girl.pose(first - 5, right_leg=0).pose(
+            first, right_leg=56, left=70, right=80, lean=-5, face="glad"
+        )
         girl.pose(first + 10, right_leg=0, left=30, right=30, lean=0)
         ball += motions.hop(230, first, 20)
         clip.effect(effect("bounce"), first)
@@ -67,12 +69,16 @@ def _skip(clip: Clip, girl: cast.Actor) -> None:
 
 
 def _blow_bubbles(clip: Clip, girl: cast.Actor) -> None:
-    wand = svg.line("M0 6V-18", LEAVE, 6) + svg.circle(0, -32, 14, "none", stroke=LEAVE, stroke_width=5)
+    wand = svg.line("M0 6V-18", LEAVE, 6) + svg.circle(
+        0, -32, 14, "none", stroke=LEAVE, stroke_width=5
+    )
     girl.hold("right", svg.art((-18, -50, 36, 60), wand))
     girl.pose(10, right_hand=(52, -136), turn=1, face="blowing").pose(62, face="laughing")
     for index in range(9):
         first, bubble = 10 + 5 * index, scenery.bubble(44 + index * 23 % 50)
-        float_off(clip, bubble, (64, -170), (170 + index * 47 % 120, -190 + index * 71 % 220), first, 32)
+        float_off(
+            clip, bubble, (64, -170), (170 + index * 47 % 120, -190 + index * 71 % 220), first, 32
+        )
         if index % 2 == 0:
             clip.effect(effect("bubble"), first)
 
@@ -112,7 +118,11 @@ def playground(root):
 
     girl = Clip().stop(1)
     girl.add(cast.idle(cast.BERRY), last=1)
-    rope = svg.art(90, svg.line("M-22 14C-52 -44 52 -44 22 14", WHITE, 6), svg.line("M-22 12V30M22 12V30", SHINE, 11))
+    rope = svg.art(
+        90,
+        svg.line("M-22 14C-52 -44 52 -44 22 14", WHITE, 6),
+        svg.line("M-22 12V30M22 12V30", SHINE, 11),
+    )
     games = (
         (_kick_ball, "soccer-ball", TOOL),
         (_skip, rope, PURPLE),

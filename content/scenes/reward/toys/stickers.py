@@ -18,7 +18,9 @@ _SIZE = 88
 
 def _mountain(x: float, top: float, half: float, color: str) -> list[str]:
     peak = svg.polygon([(x - half, 430), (x, top), (x + half, 430)], color, 24)
-    flank = svg.polygon([(x, top - 20), (x + half + 40, 450), (x + half / 4, 450)], shade(color, 0.1))
+    flank = svg.polygon(
+        [(x, top - 20), (x + half + 40, 450), (x + half / 4, 450)], shade(color, 0.1)
+    )
     snow = svg.path(f"M{x - 120} {top - 20}v86l80 -14l24 26l22 -24l26 20l88 -26v-70Z", WHITE)
     outline = svg.polygon([(x - half - 14, 430), (x, top - 14), (x + half + 14, 430)], color)
     return [peak, svg.clipped(outline, flank, snow)]

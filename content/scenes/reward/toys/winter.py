@@ -27,9 +27,7 @@ def _on_arms(*parts) -> str:
 
 
 def _sleeves(color: str, width: float, cuff: str) -> str:
-    return _on_arms(
-        svg.line("M0 0V34", color, width), svg.rect(-width / 2, 38, width, 10, cuff, 4)
-    )
+    return _on_arms(svg.line("M0 0V34", color, width), svg.rect(-width / 2, 38, width, 10, cuff, 4))
 
 
 def _top(color: str, half: float, hem: float, *pattern) -> str:
@@ -99,7 +97,12 @@ def _figure() -> Clip:
         layer = holding(svg.sized(_SCALE, bounds, drawing), button=True)
         figure.add(layer, name=f"{name}{len(_LAYERS) - index}", hidden=True)
 
-    bare = shapes.shadow(0, 0, 70), costumes.legs(boy), costumes.trunk(boy), costumes.arms(boy, _RAISED)
+    bare = (
+        shapes.shadow(0, 0, 70),
+        costumes.legs(boy),
+        costumes.trunk(boy),
+        costumes.arms(boy, _RAISED),
+    )
     figure.add(svg.sized(_SCALE, whole, bare), decor=True)
     for index, (draw, bounds, _) in enumerate(_LAYERS):
         back, front = draw()
@@ -116,7 +119,9 @@ def winter(root):
     root.add(ui.plate(840, 152, LEAVE), at=(512, _TRAY_Y), decor=True)
     for index, x in enumerate(_TRAY_XS):
         root.add(dashed(140, 116, tint(LEAVE, 0.6)), at=(x, _TRAY_Y), decor=True)
-        root.add(ui.badge(str(index + 1), 46, CHEERFUL[index]), at=(x - 56, _TRAY_Y - 66), decor=True)
+        root.add(
+            ui.badge(str(index + 1), 46, CHEERFUL[index]), at=(x - 56, _TRAY_Y - 66), decor=True
+        )
     for index, ((draw, _, bounds), x) in enumerate(zip(_LAYERS, _TRAY_XS)):
         size = 104 if draw is _dungarees else 132
         piece = holding(square(120), fitted(svg.art(bounds, draw()), size), button=True)

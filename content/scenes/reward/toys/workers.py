@@ -66,9 +66,17 @@ def _stall(color: str) -> Art:
 
 
 def _work(who, job: Job) -> Clip:
-    tool = svg.sized(0.8, 112, watering_can(LEAVE)) if job.tool == _CAN else picture(job.tool, 84, (0.4, 0.7))
+    tool = (
+        svg.sized(0.8, 112, watering_can(LEAVE))
+        if job.tool == _CAN
+        else picture(job.tool, 84, (0.4, 0.7))
+    )
     line = say(job.text, job.pinyin)
-    actor = cast.Actor(who).hold("right", tool, last=_DONE).pose(8, right=100, turn=1, face="determined")
+    actor = (
+        cast.Actor(who)
+        .hold("right", tool, last=_DONE)
+        .pose(8, right=100, turn=1, face="determined")
+    )
     for frame in range(14, _DONE - 6, 12):
         actor.pose(frame, right=124, right_prop=-8, body=-2)
         actor.pose(frame + 6, right=96, right_prop=30, body=4)
@@ -80,9 +88,13 @@ def _work(who, job: Job) -> Clip:
     clip.add(figure, at=_WORKER_AT, scale=_WORKER_SCALE, sync=True)
     wobble = motions.pop(1) + motions.sway(7, 14, 10, 3) + motions.vanish(_DONE - 8)
     clip.add(picture(job.before, 96, (0.5, 0.95)), at=_THING_AT, last=_DONE, motion=wobble)
-    clip.add(picture(job.after, 120, (0.5, 0.95)), at=_THING_AT, first=_DONE, motion=motions.pop(_DONE))
+    clip.add(
+        picture(job.after, 120, (0.5, 0.95)), at=_THING_AT, first=_DONE, motion=motions.pop(_DONE)
+    )
     for index in range(6):
-        float_off(clip, picture(job.bits, 36), (54, -230), (14 + index * 23 % 56, 80), 10 + 5 * index, 12)
+        float_off(
+            clip, picture(job.bits, 36), (54, -230), (14 + index * 23 % 56, 80), 10 + 5 * index, 12
+        )
     burst(clip, (_THING_AT[0], _THING_AT[1] - 60), _DONE, 90)
     return clip.effect(effect(job.sound), 10).effect(effect("star"), _DONE)
 

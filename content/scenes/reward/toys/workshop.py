@@ -38,7 +38,12 @@ def _window(passenger: str) -> Art:
 
 def _door(color: str) -> Art:
     panel = svg.rect(-54, -42, 108, 84, color, 16, stroke=WHITE, stroke_width=6)
-    return svg.art((-58, -46, 116, 92), panel, svg.line("M-38 -22H-14", INK, 8), svg.picture("blossom", 16, 8, 46))
+    return svg.art(
+        (-58, -46, 116, 92),
+        panel,
+        svg.line("M-38 -22H-14", INK, 8),
+        svg.picture("blossom", 16, 8, 46),
+    )
 
 
 def _lamp() -> Art:
@@ -52,7 +57,9 @@ def _umbrella() -> Art:
 
 def _cars() -> list[Car]:
     wheels = ((_wheel(LEAVE, svg.star), (-170, -58)), (_wheel(REWARD, svg.heart), (170, -58)))
-    chassis = svg.ellipse(0, 0, 300, 14, "#000", opacity=0.15) + svg.line("M-296 -62H296", "#D5DAE3", 22)
+    chassis = svg.ellipse(0, 0, 300, 14, "#000", opacity=0.15) + svg.line(
+        "M-296 -62H296", "#D5DAE3", 22
+    )
 
     def pane(x: float, y: float, passenger: str) -> str:
         return svg.group(_window(passenger).body, at=(x, y))
@@ -74,22 +81,39 @@ def _cars() -> list[Car]:
         [svg.picture(name, x, -236, 110) for name, x in (("watermelon", -226), ("pineapple", -30))],
         svg.rect(-290, -200, 370, 144, TOOL, 18),
         svg.line("M-274 -166H60M-274 -132H60", shade(TOOL), 5),
-        svg.path("M60 -56V-290Q60 -320 90 -320H190Q250 -320 262 -196Q292 -186 292 -150V-56Z", LEAVE),
+        svg.path(
+            "M60 -56V-290Q60 -320 90 -320H190Q250 -320 262 -196Q292 -186 292 -150V-56Z", LEAVE
+        ),
     ]
     return [
         Car(
             svg.group(chassis, saloon),
-            fitted_out((_window("bear"), (56, -236)), (_door(GO), (0, -122)), (256, -146), (_umbrella(), (-10, -362))),
+            fitted_out(
+                (_window("bear"), (56, -236)),
+                (_door(GO), (0, -122)),
+                (256, -146),
+                (_umbrella(), (-10, -362)),
+            ),
             "horn",
         ),
         Car(
             svg.group(chassis, bus),
-            fitted_out((_window("cat-face"), (204, -246)), (_door(TEAL), (0, -116)), (258, -136), (_umbrella(), (-140, -372))),
+            fitted_out(
+                (_window("cat-face"), (204, -246)),
+                (_door(TEAL), (0, -116)),
+                (258, -136),
+                (_umbrella(), (-140, -372)),
+            ),
             "bell",
         ),
         Car(
             svg.group(chassis, lorry),
-            fitted_out((_window("dog-face"), (156, -250)), (_door(PURPLE), (0, -126)), (262, -150), (_umbrella(), (-130, -252))),
+            fitted_out(
+                (_window("dog-face"), (156, -250)),
+                (_door(PURPLE), (0, -126)),
+                (262, -150),
+                (_umbrella(), (-130, -252)),
+            ),
             "ship_horn",
         ),
     ]
@@ -116,17 +140,27 @@ def _drive(car: Car) -> Clip:
     whole.add(svg.art(_BODY_BOUNDS, car.body), motion=jolt)
     for index, (part, at) in enumerate(car.parts):
         whole.add(part, at=at, motion=motions.spin(4, away, home - away) if index < 2 else jolt)
-    route = Motion().tween(away, back, "in", x=840).key(back + 1, "hold", x=-840).key(home, "out", x=0)
+    route = (
+        Motion().tween(away, back, "in", x=840).key(back + 1, "hold", x=-840).key(home, "out", x=0)
+    )
 
     clip = Clip(frames=_DRIVE_FRAMES)
     colors = (RED, GO, SHINE, TOOL, LEAVE, PURPLE)
-    bows = [svg.line(f"M{-r} 0A{r} {r} 0 0 1 {r} 0", c, 17) for r, c in zip(range(410, 0, -16), colors)]
-    rainbow = svg.art((-424, -424, 848, 436), bows, [svg.picture("white-clouds", x, -40, 110) for x in (-366, 366)])
+    bows = [
+        svg.line(f"M{-r} 0A{r} {r} 0 0 1 {r} 0", c, 17) for r, c in zip(range(410, 0, -16), colors)
+    ]
+    rainbow = svg.art(
+        (-424, -424, 848, 436),
+        bows,
+        [svg.picture("white-clouds", x, -40, 110) for x in (-366, 366)],
+    )
     clip.add(rainbow, at=(0, -90), first=home - 6, motion=motions.fade_in(home - 6, 10), decor=True)
     in_view = Box((-_ROAD[0], -_ROAD[1], *stage.STAGE[2:]))
     clip.add(whole, motion=route, mask=in_view, sync=True)
     burst(clip, (0, -200), 1, 300)
-    clip.effect(effect("right"), 2).effect(effect("engine"), away).effect(effect(car.sound), home - 16)
+    clip.effect(effect("right"), 2).effect(effect("engine"), away).effect(
+        effect(car.sound), home - 16
+    )
     clip.narrate(say("出发，去看彩虹！", "chū fā qù kàn cǎi hóng"), 14)
     return clip.effect(effect("sparkle"), home)
 

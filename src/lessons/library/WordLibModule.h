@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/shell/Interfaces.h"
+#include "lessons/library/WordLibHandler.h"
 
 namespace lessons {
 
@@ -9,6 +9,13 @@ class WordLibModule : public services::IWordLibModule {
 public:
     void initGuideScene() override;
     void leaveFun() override;
+    void quitFun();
+
+private:
+    void handOverRemoveFun();
+
+    WordLibHandler _wordLibHandler{[this] { quitFun(); }};
+    engine::Connections _moduleEvents;
 };
 
 } // namespace lessons

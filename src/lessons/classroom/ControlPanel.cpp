@@ -1,0 +1,90 @@
+#include "lessons/classroom/ControlPanel.h"
+
+#include <fmt/core.h>
+
+namespace lessons {
+
+ControlPanel::ControlPanel(engine::Clip& lesson)
+    : _control(lesson.clip("control_mc")), _blackboard(lesson.child("blackboard_mc")),
+      _ink(lesson, _blackboard.stageBounds()) {
+    horn().gotoAndStop(1);
+    cancel();
+    _control.hide();
+}
+
+engine::Clip& ControlPanel::termButton(unsigned term) const {
+    return _control.clip(fmt::format("speech_{}_mc", term + 1));
+}
+
+void ControlPanel::show(CourseWord word) {
+    for (const char* name : {"spell_mc", "word_mc", "describe_mc"}) {
+        _control.clip(name).gotoAndStop(word.frame());
+    }
+    strokeOrder().gotoAndStop(1);
+    for (unsigned term = 0; term < CourseWord::termCount; ++term) {
+        termButton(term).gotoAndStop(word.termFrame(term));
+    }
+    showButtons(false);
+    _control.show();
+}
+
+void ControlPanel::showButtons(bool shown) {
+    _buttonsShown = shown;
+    horn().setVisible(shown);
+    orderButton().setVisible(shown);
+    writeButton().setVisible(shown);
+    eraser().setVisible(shown);
+    for (unsigned term = 0; term < CourseWord::termCount; ++term) {
+        termButton(term).setVisible(shown);
+    }
+}
+
+void ControlPanel::playStrokes(engine::Callback onEnd) {
+    endStrokes();
+    _teachingStrokes = true;
+    _strokes.start(strokeOrder(), [this, onEnd = std::move(onEnd)] {
+        endStrokes();
+        onEnd();
+    });
+}
+
+void ControlPanel::replayStrokes() {
+    orderButton().hide();
+    if (!_teachingStrokes) {
+        _strokes.start(strokeOrder(), [this] { endStrokes(); });
+    }
+}
+
+void ControlPanel::endStrokes() {
+    _teachingStrokes = false;
+    _strokes.cancel();
+    strokeOrder().gotoAndStop(1);
+    orderButton().setVisible(_buttonsShown);
+}
+
+void ControlPanel::toggleWriting() {
+    setWriting(!_blackboard.visible());
+}
+
+void ControlPanel::setWriting(bool on) {
+    _ink.clear();
+    _blackboard.setVisible(on);
+    writeButton().gotoAndStop(on ? 2 : 1);
+    _boardPress = {};
+    if (on) {
+        _boardPress = _blackboard.onPress(
+            [this](const engine::PointerEvent& press) { _ink.press(press.position); });
+    }
+}
+
+void ControlPanel::cancel() {
+    endStrokes();
+    setWriting(false);
+}
+
+void ControlPanel::pause() {
+    _strokes.pause();
+    _ink.lift();
+}
+
+} // namespace lessons

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "lessons/CourseWord.h"
+
+namespace lessons {
+
+// The screen that comes down over the board and shows one term.
+class TermPanel {
+public:
+    explicit TermPanel(engine::Clip& lesson);
+
+    engine::Clip& horn() const { return _panel.clip("horn_mc"); }
+    engine::Node& closeButton() const { return _panel.child("close_btn"); }
+    engine::Node& previousButton() const { return _panel.child("prev_btn"); }
+    engine::Node& nextButton() const { return _panel.child("next_btn"); }
+
+    unsigned term() const { return _term; }
+    // With buttons, only those that lead somewhere are shown.
+    void showTerm(CourseWord word, unsigned term, bool buttons);
+
+    void slideIn(engine::Callback onEnd);
+    void slideOut(engine::Callback onEnd);
+    // Drops a slide for good, and parks the panel above the stage.
+    void cancel();
+    void pause() { _parabolicCurve.stopTween(); }
+    void resume() { _parabolicCurve.startTween(); }
+
+private:
+    engine::Clip& _panel;
+    services::ParabolicCurve _parabolicCurve;
+    unsigned _term = 0;
+};
+
+} // namespace lessons

@@ -1,0 +1,44 @@
+#include "lessons/ink/InkPad.h"
+
+namespace lessons {
+
+namespace {
+
+constexpr double penWidth = 22;
+constexpr engine::Color penColor{0xFF0000, 1};
+
+} // namespace
+
+InkPad::InkPad(engine::Clip& clip, const engine::Rect& bounds) : _bounds(bounds) {
+    _graphicsMc->setName("ink");
+    _graphicsMc->setTouchable(false);
+    _graphicsMc->setMask(clip.child("shade_mc").shared());
+    clip.add(_graphicsMc);
+}
+
+bool InkPad::press(engine::Point point) {
+    if (!inside(point)) {
+        return false;
+    }
+    lift();
+    _graphicsMc->beginStroke(point, penWidth, penColor);
+    _stroke += engine::stage().onMove([this](const engine::PointerEvent& move) {
+        if (inside(move.position)) {
+            _graphicsMc->lineTo(move.position);
+        }
+    });
+    _stroke += engine::stage().onRelease([this] { lift(); });
+    return true;
+}
+
+void InkPad::clear() {
+    lift();
+    _graphicsMc->clear();
+}
+
+bool InkPad::inside(engine::Point point) const {
+    return _bounds.x < point.x && point.x < _bounds.right() && _bounds.y < point.y &&
+           point.y < _bounds.bottom();
+}
+
+} // namespace lessons

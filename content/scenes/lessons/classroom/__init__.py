@@ -1,0 +1,1 @@
+"""The classroom of each course: its introduction, its lesson and its review."""

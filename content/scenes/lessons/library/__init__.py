@@ -1,0 +1,1 @@
+"""The word library and its word cards."""

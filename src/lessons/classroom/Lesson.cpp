@@ -18,8 +18,8 @@ ClassroomKeys::Items visibleOnly(ClassroomKeys::Items items) {
 Lesson::Lesson(engine::ClipPtr root, unsigned course, TemporarySounds& voice, ClassroomKeys& keys,
                Handlers handlers)
     : _root(std::move(root)), _voice(voice), _keys(keys), _handlers(std::move(handlers)),
-      _words(*_root, course), _board(*_root), _panel(*_root), _sequence(_board, _panel, voice),
-      _chosen{course, 0} {
+      _words(*_root, course), _board(*_root), _panel(*_root),
+      _sequence(_board, _panel, voice), _chosen{course, 0} {
     listen({});
     _keys.show("startReadWord", visibleOnly(wordItems("02", "03")), 0);
     _voice.makeGameSound("$_classroomGuideMp3");

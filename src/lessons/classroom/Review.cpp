@@ -12,6 +12,7 @@ Review::Review(engine::ClipPtr root, unsigned course, services::TemporarySounds&
     for (unsigned index = 0; index < CourseWord::perCourse; ++index) {
         item(index).setInputEnabled(false);
     }
+    _skipTap = skipButton().onClick(_onSkip);
     _animation.start(*_root, [this] { ComAnimationEvent(); });
 }
 
@@ -41,7 +42,6 @@ void Review::ComAnimationEvent() {
         items.emplace_back(item(index), fmt::format("0{}", (index + 3) / 4 * 4), selectClick);
     }
     skipButton().show();
-    _skipTap = skipButton().onClick(_onSkip);
     items.emplace_back(skipButton(), "012", _onSkip);
     _keys.show("_classroomComMc", std::move(items));
 }

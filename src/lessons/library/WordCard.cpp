@@ -21,8 +21,8 @@ engine::Rect padBounds(const engine::Clip& card) {
 } // namespace
 
 WordCard::WordCard(engine::Container& layer, CourseWord word)
-    : _word(word),
-      _card(LoadMovieClip::sceneLoadHandler(&layer, fmt::format("$_WordCare{}_mc", word.course + 1))),
+    : _word(word), _card(LoadMovieClip::sceneLoadHandler(
+                       &layer, fmt::format("$_WordCare{}_mc", word.course + 1))),
       _ink(*_card, padBounds(*_card)) {
     engine::Clip& horn = _card->clip("horn_mc");
     horn.gotoAndStop(1);

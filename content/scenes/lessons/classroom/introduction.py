@@ -42,9 +42,9 @@ def introduction(root, course):
         boy.start("pointing")
         shot.show(_book(course), at=_BOOK_AT)
         for word in course.words:
-            _fly_out(shot, word, shot.now + 6 + _BETWEEN * word.number)
+            _fly_out(shot, word, shot.now + 2 + _BETWEEN * word.number)
         shot.say("一起来学故事里的字吧！", "yī qǐ lái xué gù shi lǐ de zì ba", by=boy)
-        shot.wait(6)
+        shot.wait(26)
     root.stop(film.end)
 
 

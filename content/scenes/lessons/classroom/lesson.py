@@ -63,7 +63,7 @@ def _welcome(course) -> Clip:
 def _wiped_board():
     """Covers the welcome, and marks where the terms will hang."""
     (x, y), (width, height) = room.BOARD_AT, room.BOARD_SIZE
-    face = (x - width / 2 + 16, y - height / 2 + 16, width - 32, height - 32)
+    face = (x - width / 2 + 15, y - height / 2 + 15, width - 30, height - 29)
     dashes = {"stroke": room.CHALK, "stroke_width": 4, "stroke_dasharray": "12 12"}
     places = [
         svg.rect(left - 112, top - 62, 224, 128, "none", 22, **dashes)
@@ -77,9 +77,7 @@ def _stroke_order(word) -> Clip:
     """Its first frame is empty, and leaves the finished character in view."""
     order = Clip().stop(1)
     teaching.write_stroke_order(order, word, _GRID, (0, 0), 2)
-    holder = Clip()
-    holder.add(order, name="_mc")
-    return holder
+    return order
 
 
 def _term_button(course) -> Clip:
@@ -109,7 +107,8 @@ def _control(course) -> Clip:
     control.add(spell, name="spell_mc", at=(_GRID_AT[0], 114))
     characters = Clip().add_frames(strokes.character(word.text, _GRID) for word in words)
     control.add(characters, name="word_mc", at=_GRID_AT)
-    control.add(Clip().add_frames(map(_stroke_order, words)), name="describe_mc", at=_GRID_AT)
+    orders = Clip().add_frames(map(_stroke_order, words), name="_mc")
+    control.add(orders, name="describe_mc", at=_GRID_AT)
     buttons = {
         "horn_mc": sounding_horn(_BUTTON),
         "order_mc": ui.round_button("replay", _BUTTON),

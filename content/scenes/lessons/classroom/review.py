@@ -48,7 +48,8 @@ def _balloon(color: str):
 def _strands(color: str, width: float, spread: float, foot: float) -> list:
     """A line from each place down to one spot."""
     ways = [
-        f"M{x} {y + 60}Q{x} {y + 260} {600 + (x - 600) * spread:.0f} {foot}" for x, y in _PLACES
+        f"M{x} {y + 60}Q{x} {min(y + 260, 560)} {600 + (x - 600) * spread:.0f} {foot}"
+        for x, y in _PLACES
     ]
     return [svg.line(way, color, width) for way in ways]
 

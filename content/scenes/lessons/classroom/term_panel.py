@@ -20,11 +20,10 @@ def sounding_horn(size: float) -> Clip:
 def _screen():
     width, middle = _RIGHT - _LEFT, (_LEFT + _RIGHT) / 2
     return svg.art(
-        (_LEFT - 10, 0, width + 20, 640),
+        (_LEFT - 10, 0, width + 20, _BOTTOM + 32),
         svg.rect(_LEFT, 0, width, _BOTTOM, TEAL),
         svg.rect(_LEFT + 10, 0, width - 20, _BOTTOM, svg.gradient(WHITE, PAPER)),
-        svg.line(f"M{middle} {_BOTTOM}v16", shade(TEAL), 5),
-        svg.circle(middle, _BOTTOM + 28, 11, "none", stroke=GO, stroke_width=6),
+        svg.circle(middle, _BOTTOM + 14, 13, "none", stroke=GO, stroke_width=6),
         svg.rect(_LEFT - 10, _BOTTOM - 10, width + 20, 22, svg.gradient(TEAL, shade(TEAL)), 11),
         svg.rect(_LEFT - 10, -20, width + 20, 42, svg.gradient(TEAL, shade(TEAL)), 14),
     )

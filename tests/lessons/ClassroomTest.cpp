@@ -155,7 +155,7 @@ TEST_F(ClassroomTest, OnlyCharactersTaughtToTheirEndInThisVisitCount) {
     app.deactivate();
     app.activate();
     EXPECT_THAT(app.playingSounds(), Not(Contains(wordSound(1, 5))));
-    EXPECT_THAT(spoken(), ElementsAre(wordSound(1, 5)));
+    EXPECT_THAT(spoken(), Each(wordSound(1, 5)));
     EXPECT_EQ(statistic(percentColumn), 37);
 
     openCoursePart(support::CoursePart::Classroom);

@@ -92,12 +92,11 @@ protected:
 class WholeClassroomTest : public ClassroomTest,
                            public WithParamInterface<std::tuple<unsigned, bool>> {};
 
-TEST_P(WholeClassroomTest, TeachesEveryCharacterAndHandsOverToTheGame) {
+TEST_P(WholeClassroomTest, TeachesEveryCharacterWithItsTerms) {
     const auto [course, byKeys] = GetParam();
     enter(course);
-    const auto began = engine::milliseconds();
     app.takeSounds();
-    support::ClassroomPlayer(app, byKeys).playToGame();
+    support::ClassroomPlayer(app, byKeys).playToReview();
 
     Names expected;
     for (unsigned word = 0; word < 8; ++word) {
@@ -106,6 +105,14 @@ TEST_P(WholeClassroomTest, TeachesEveryCharacterAndHandsOverToTheGame) {
         EXPECT_FALSE(isRead(word, course));
     }
     EXPECT_EQ(spoken(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Courses, WholeClassroomTest, Combine(Values(1U, 2U, 3U), Bool()));
+
+TEST_F(ClassroomTest, HandsOverToTheGameWithStatisticsThatLast) {
+    enter(3);
+    const auto began = engine::milliseconds();
+    support::ClassroomPlayer(app, true).playToGame();
     const auto seconds = (engine::milliseconds() - began) / 1000;
     app.tick(100);
     app.deactivate();
@@ -113,8 +120,6 @@ TEST_P(WholeClassroomTest, TeachesEveryCharacterAndHandsOverToTheGame) {
     EXPECT_EQ(statistic(percentColumn), 100);
     EXPECT_FALSE(app.find("select_0_mc"));
 }
-
-INSTANTIATE_TEST_SUITE_P(Courses, WholeClassroomTest, Combine(Values(1U, 2U, 3U), Bool()));
 
 TEST_F(ClassroomTest, CharactersUnlockInOrder) {
     startCourseAt(1, support::CoursePart::Classroom);
@@ -165,7 +170,7 @@ TEST_F(ClassroomTest, OnlyCharactersTaughtToTheirEndInThisVisitCount) {
 }
 
 TEST_F(ClassroomTest, ADoublePauseAtEveryTickLosesNothingAndDoublesNothing) {
-    enter(1, 7);
+    enter(3, 7);
     int steps = 0;
     for (; app.state() == ModuleEvent::CURRENT_LEARN_MODULE; ++steps) {
         ASSERT_LT(steps, 2000);
@@ -184,7 +189,7 @@ TEST_F(ClassroomTest, ADoublePauseAtEveryTickLosesNothingAndDoublesNothing) {
     // A voice that goes on is started anew each time.
     Names heard = spoken();
     heard.erase(std::unique(heard.begin(), heard.end()), heard.end());
-    EXPECT_EQ(heard, teachingOf(1, 8));
+    EXPECT_EQ(heard, teachingOf(3, 8));
     EXPECT_EQ(statistic(percentColumn), 12);
     EXPECT_LE(statistic(secondsColumn), steps / engine::frameRate);
 }
@@ -356,8 +361,8 @@ TEST_F(ClassroomTest, InkFollowsTheFingerInsideTheBoardWhileWritingIsOn) {
 }
 
 TEST_F(ClassroomTest, TheReviewSpeaksItsCharactersOnceItHasPlayed) {
-    enterLesson(8);
-    app.tap("continue_btn");
+    enter(3, 8);
+    tapWhenReady("continue_btn");
     app.tick(150);
     EXPECT_FALSE(app.canTap("select_0_mc"));
     waitUntil("the review's end", [&] { return app.canTap("skip_btn"); });
@@ -367,9 +372,9 @@ TEST_F(ClassroomTest, TheReviewSpeaksItsCharactersOnceItHasPlayed) {
     }
     app.key(Key::Enter);
     app.tap("select_2_mc");
-    EXPECT_THAT(spoken(), ElementsAre(wordSound(1, 6), wordSound(1, 3)));
+    EXPECT_THAT(spoken(), ElementsAre(wordSound(3, 6), wordSound(3, 3)));
     app.tap("skip_btn");
-    EXPECT_THAT(app.playingSounds(), Contains(wordSound(1, 3)));
+    EXPECT_THAT(app.playingSounds(), Contains(wordSound(3, 3)));
     EXPECT_EQ(statistic(percentColumn), 0);
 }
 

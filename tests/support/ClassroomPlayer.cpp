@@ -19,12 +19,17 @@ void ClassroomPlayer::learn(unsigned index) {
     });
 }
 
-void ClassroomPlayer::playToGame() {
+void ClassroomPlayer::playToReview() {
     waitForState(ModuleEvent::CURRENT_LEARN_MODULE);
     for (unsigned index = 0; index < DataStringType::WORDS_PER_COURSE; ++index) {
         learn(index);
     }
     operate("continue_btn");
+    waitUntil("the end of the review", [this] { return _app.canTap("skip_btn"); });
+}
+
+void ClassroomPlayer::playToGame() {
+    playToReview();
     operate("skip_btn");
     waitForState(ModuleEvent::CURRENT_GAME_MODULE);
 }

@@ -13,7 +13,8 @@ public:
     // Chooses a character; and waits until it has been taught and its buttons answer.
     void choose(unsigned index);
     void learn(unsigned index);
-    // From the introduction, through all eight characters and the review, into the game part.
+    // From the introduction through all eight characters: to the review's end, or into the game.
+    void playToReview();
     void playToGame();
 
 private:

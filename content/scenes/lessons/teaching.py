@@ -1,9 +1,9 @@
 """How characters and terms look wherever they are taught: in the classroom and on a word card."""
 
 from content.kit import strokes, ui
-from content.kit.palette import ACCENT, FAINT, INK, PINYIN
+from content.kit.palette import ACCENT, FAINT, INK, LEAVE, PINYIN
 from tools.content.music import effect
-from tools.content.scene import Clip, Text
+from tools.content.scene import Box, Clip, Text, picture
 
 _STROKES_LEAD_IN, _STROKES_REST = 8, 16  # frames
 
@@ -24,6 +24,21 @@ def written_term(word, term, size: float, pitch: float = 1.12) -> Clip:
         clip.add(Text(syllable, letters, pencil), at=(x, -size * 0.58))
         clip.add(Text(character, size, ink, bold=True), at=(x, size * 0.24))
     return clip
+
+
+def writing_pad(size: float, opacity: float = 1) -> Clip:
+    """A blue grid for the child's own strokes. Its origin is its top left corner."""
+    pad, middle = Clip(), (size / 2, size / 2)
+    pad.add(ui.grid(size, color=LEAVE), at=middle, alpha=opacity)
+    if opacity < 1:
+        pad.add(ui.grid(size, "none", LEAVE), at=middle)
+    pad.add(picture("pencil", 42), at=(size - 29, size - 29))
+    return pad
+
+
+def ink_mask(size: float) -> Box:
+    """Keeps the ink inside the rim of a pad at the same place."""
+    return Box((4, 4, size - 8, size - 8))
 
 
 def write_stroke_order(clip: Clip, word, size: float, at, first: int) -> int:

@@ -1,8 +1,8 @@
 """The lesson: the board of one character over a shelf with all eight."""
 
 from content.kit import cast, motions, strokes, svg, ui
-from content.kit.palette import BOARD, GO, LEAVE, PAPER, SHINE, WHITE, WOOD, shade, tint
-from tools.content.scene import Box, Clip, Text, picture, scene, speech
+from content.kit.palette import BOARD, GO, PAPER, SHINE, WHITE, WOOD, shade, tint
+from tools.content.scene import Clip, Text, picture, scene, speech
 
 from .. import teaching
 from . import room
@@ -123,15 +123,6 @@ def _control(course) -> Clip:
     return control
 
 
-def _tracing_paper() -> Clip:
-    """Lies over the grid, so that the character shows faintly. Its origin is its corner."""
-    paper, middle = Clip(), (_GRID / 2, _GRID / 2)
-    paper.add(ui.grid(_GRID, color=LEAVE), at=middle, alpha=0.8)
-    paper.add(ui.grid(_GRID, "none", LEAVE), at=middle)
-    paper.add(picture("pencil", 52), at=(_GRID - 36, _GRID - 36))
-    return paper
-
-
 def _tile(word, characters: Clip) -> Clip:
     tile = Clip(button=True)
     tile.add(ui.plate(_TILE, _TILE, room.tile_color(word), PAPER, 7, 21))
@@ -150,8 +141,9 @@ def lesson(root, course):
     onwards = ui.round_button(motions.looping(ui.icon("next", 60), motions.drift(5, 1, 24)), 112)
     root.add(onwards, name="continue_btn", at=_CONTINUE_AT)
     root.add(_control(course), name="control_mc", hidden=True)
-    root.add(_tracing_paper(), name="blackboard_mc", at=_GRID_CORNER, hidden=True)
-    root.add(Box((4, 4, _GRID - 8, _GRID - 8)), name="shade_mc", at=_GRID_CORNER, decor=True)
+    # The character shows faintly through it, to be traced.
+    root.add(teaching.writing_pad(_GRID, 0.8), name="blackboard_mc", at=_GRID_CORNER, hidden=True)
+    root.add(teaching.ink_mask(_GRID), name="shade_mc", at=_GRID_CORNER, decor=True)
     root.add(term_panel(course), name="pic_mc", at=(0, -660), hidden=True)
 
 

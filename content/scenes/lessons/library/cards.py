@@ -1,9 +1,9 @@
 """The word cards, one symbol a course."""
 
 from content.kit import motions, strokes, svg, ui
-from content.kit.palette import FAINT, LEAVE, SHINE, TOOL, WHITE, tint
+from content.kit.palette import FAINT, SHINE, TOOL, WHITE, tint
 from tools.content.curriculum import courses
-from tools.content.scene import Box, Clip, Text, picture, symbol
+from tools.content.scene import Clip, Text, picture, symbol
 
 from .. import teaching
 
@@ -25,11 +25,8 @@ def blank_card():
     card.add(svg.art((130, 472, 764, 240), svg.rect(130, 472, 764, 240, tint(SHINE, 0.62), 26)))
     card.add(ui.grid(_MODEL), at=_MODEL_AT)
 
-    pad = Clip()
-    pad.add(ui.grid(_PAD, color=LEAVE), at=(_PAD / 2, _PAD / 2))
-    pad.add(picture("pencil", 52), at=(_PAD - 36, _PAD - 36))
-    card.add(pad, name="write_mc", at=_PAD_CORNER)
-    card.add(Box((4, 4, _PAD - 8, _PAD - 8)), name="shade_mc", at=_PAD_CORNER, decor=True)
+    card.add(teaching.writing_pad(_PAD), name="write_mc", at=_PAD_CORNER)
+    card.add(teaching.ink_mask(_PAD), name="shade_mc", at=_PAD_CORNER, decor=True)
 
     card.add(ui.horn(_BUTTON, sounding=True), name="horn_mc", at=(_BUTTON_X, 200))
     card.add(ui.round_button("replay", _BUTTON), name="order_btn", at=(_BUTTON_X, 303))
@@ -74,8 +71,8 @@ def word_card(course):
 @symbol("$_wordCardGoto_mc")
 def word_steps():
     steps = Clip()
-    steps.add(ui.round_button("previous", 88, TOOL), name="prev_word", at=(52, 384))
-    steps.add(ui.round_button("next", 88, TOOL), name="next_word", at=(972, 384))
+    steps.add(ui.round_button("previous", 88, TOOL), name="prev_word", at=(52, 360))
+    steps.add(ui.round_button("next", 88, TOOL), name="next_word", at=(972, 360))
     return steps
 
 

@@ -1,6 +1,6 @@
 """The word library: a bookcase of words over a row of courses."""
 
-from content.kit import backdrops, svg, ui
+from content.kit import backdrops, motions, svg, ui
 from content.kit.backdrops import furniture
 from content.kit.palette import CHEERFUL, GO, GREY, PAPER, PINYIN, PURPLE, SHINE, TOOL, WHITE, WOOD
 from content.kit.palette import shade, tint
@@ -14,7 +14,7 @@ _COLUMNS, _PITCH = 5, (160, 164)
 _SLOT = (146, 142)
 _SLOTS = [(192 + _PITCH[0] * (n % _COLUMNS), 196 + _PITCH[1] * (n // _COLUMNS)) for n in range(15)]
 _CASE = (96, 106, 832, 516)
-_TILE, _TILE_Y = (120, 116), 696
+_TILE, _TILE_Y = (120, 116), 693
 _SEARCH_AT = (862, 56)
 # What stands at the back of the shelves, and is seen where no word is.
 _ORNAMENTS = {2: "sailboat", 4: "alarm-clock", 5: "abacus", 8: "teddy-bear", 9: "potted-plant"}
@@ -92,7 +92,7 @@ def _course_name(course) -> Clip:
     """It stands on the lowest shelf, which a course's eight words leave free."""
     sign, title = Clip(), course.title
     sign.add(ui.plate(700, 134, _color(course), tint(_color(course), 0.85), 7, 30))
-    sign.add(picture(course.cover, 108), at=(-276, 0))
+    sign.add(motions.bobbing(picture(course.cover, 104), 4), at=(-276, 0))
     sign.add(ui.badge(course.number, 72, _color(course)), at=(290, 0))
     sign.add(ui.Sentence(title.text, title.pinyin, 60 if len(title.text) < 7 else 52), at=(14, 0))
     return sign

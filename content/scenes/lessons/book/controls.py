@@ -1,8 +1,8 @@
 """The page buttons and the chooser of pages."""
 
 from content.kit import motions, stage, svg, ui
-from content.kit.palette import CHEERFUL, GO, PAPER, TOOL, WHITE
-from tools.content.scene import Clip, symbol
+from content.kit.palette import CHEERFUL, GO, PAPER, REWARD, TOOL, WHITE
+from tools.content.scene import Art, Clip, symbol
 
 from . import layout
 
@@ -15,7 +15,7 @@ _THUMBNAIL = (stage.STAGE[2] * THUMBNAIL_SCALE, stage.HEIGHT * THUMBNAIL_SCALE)
 def _to_the_classroom() -> Clip:
     """What the next button becomes on the last page."""
     clip = Clip()
-    clip.add(ui.disc("next", _ARROW, TOOL))
+    clip.add(ui.disc("next", _ARROW, REWARD))
     clip.add(svg.art(64, svg.picture("graduation-cap", 0, 0, 60, rotation=14)), at=(10, -46))
     return motions.pulsing(clip)
 
@@ -41,7 +41,7 @@ def slot(number: int, thumbnail: Clip, scale: float = 1) -> Clip:
     return clip
 
 
-def _shelf() -> svg.Art:
+def _shelf() -> Art:
     """Open books in pale ink, which the slots of a long story cover."""
     books = [svg.picture("open-book", *_slot_at(n), 90, opacity=0.14) for n in range(_SLOTS)]
     return svg.art(stage.STAGE, books)

@@ -2,9 +2,9 @@
 
 import copy
 
-from content.kit import motions, stage, ui
+from content.kit import backdrops, motions, stage, ui
 from content.kit.movie import Movie, Shot
-from content.kit.palette import GO, TOOL
+from content.kit.palette import GO, TOOL, WOOD
 from tools.content.curriculum import course
 from tools.content.music import effect
 from tools.content.scene import Box, Clip, scene
@@ -28,7 +28,7 @@ class _Demonstration:
     def __init__(self, shot: Shot):
         self.shot, self.screen = shot, Clip()
         middle = _on_stage(stage.CENTRE)
-        shot.add(ui.plate(_WIDTH + 28, _HEIGHT + 28, TOOL, border=14, radius=22), at=middle)
+        shot.add(ui.plate(_WIDTH + 28, _HEIGHT + 28, WOOD, border=14, radius=22), at=middle)
         shot.add(self.screen, at=_CORNER, scale=_SCALE, mask=Box((*_CORNER, _WIDTH, _HEIGHT)))
         shot.add(controls.page_buttons(), at=_CORNER, scale=_SCALE)
         self.boy = shot.actor(at=(136, 690), doing="pointing", scale=0.9)
@@ -91,8 +91,8 @@ class _Demonstration:
 
 @scene("swfs/CoursePicture_help")
 def book_help(root):
-    root.add(ui.dimmer())
-    root.add(ui.dimmer())  # twice, so that the real page does not compete with the small one
+    root.add(Box(stage.VIEW))  # a tap anywhere closes it
+    root.add(backdrops.meadow(still=True))
     film = Movie(root, captions=False)
     with film.shot() as shot:
         demonstration = _Demonstration(shot)

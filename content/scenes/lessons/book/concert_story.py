@@ -17,12 +17,14 @@ _DUSK = dict(leaves="#3F8F5A", grass="#5FA55C", far="#8F9FC0")
 _FLOOR = 500  # where the musicians stand when the stage fills the page
 
 
-def _in_time(degrees: float = 4):
+def _in_time(degrees: float):
     return motions.sway(degrees, frames=16, times=3)
 
 
 def _musician(p, player, at, sound: str, scale: float) -> None:
-    act = p.act(player(False), at, sound, _in_time(), busy=player(True), scale=scale)
+    act = p.act(
+        player(False), at, sound, motions.hop(10, frames=8, times=6), busy=player(True), scale=scale
+    )
     act.shows(rising(NOTES, 90, 240), (0, -190 * scale))
 
 

@@ -1,17 +1,18 @@
 """The card that shows a tapped word with its picture."""
 
-from content.kit import motions, svg, ui
+from content.kit import cast, motions, svg, ui
 from content.kit.palette import ACCENT, GO, WHITE
 from tools.content.scene import Clip, Motion, picture
 
-from . import animals, fliers
+from . import animals, fliers, props
 
 AT = (512, 330)
 _WIDTH, _HEIGHT, _WINDOW = 720, 400, 320
 _OPENING = 8  # frames
+_HONEY = svg.picture("honey-pot", 0, -62, 100)
 
-# The stories' own creatures, with the height of their origin, stand in for the usual pictures.
-_CREATURES = {
+# Words that are shown as their story shows them: the drawing, its scale and its origin's height.
+_FROM_THE_STORY = {
     "蜜蜂": (lambda: fliers.bee("glad"), 1.35, 6),
     "小鸟": (lambda: fliers.bird("glad"), 1.4, 8),
     "小熊": (lambda: animals.figure(animals.BEAR, "glad"), 1.15, 132),
@@ -19,6 +20,9 @@ _CREATURES = {
     "小狗": (lambda: animals.figure(animals.DOG, "glad"), 1.15, 126),
     "小猫": (lambda: animals.figure(animals.CAT, "glad"), 1.15, 134),
     "松鼠": (lambda: animals.figure(animals.SQUIRREL, "glad"), 1.08, 134),
+    "甜": (lambda: animals.figure(animals.BEAR, "licking", (8, 8), holding=_HONEY), 1.15, 132),
+    "窝": (props.nest, 1.2, -24),
+    "跳舞": (lambda: cast.dancing(cast.BERRY), 0.8, 140),
 }
 
 
@@ -34,8 +38,8 @@ def card(word) -> Clip:
     window_x = 40 + half - _WIDTH / 2
     ground = svg.rect(-half, -half, _WINDOW, _WINDOW, svg.gradient("#CDEBFC", "#E6F6D5"), 28)
     clip.add(svg.art(_WINDOW, ground, svg.glow(0, 0, half, WHITE, 0.9)), at=(window_x, 0))
-    if word.text in _CREATURES:
-        make, scale, y = _CREATURES[word.text]
+    if word.text in _FROM_THE_STORY:
+        make, scale, y = _FROM_THE_STORY[word.text]
         clip.add(make(), at=(window_x, y), scale=scale)
     else:
         clip.add(picture(word.picture, _WINDOW - 44), at=(window_x, 0))

@@ -1,14 +1,44 @@
 #pragma once
 
-#include "services/shell/Interfaces.h"
+#include "reward/RewardView.h"
 
 namespace reward {
 
-// The way into the reward room and out of it.
+// The way into the reward room and out of it, and the switch between its three views.
 class RewardModule : public services::IRewardModule {
 public:
     void initGuideScene() override;
     void leaveFun() override;
+
+private:
+    enum class Place { Room, Toys, Stories };
+
+    struct View {
+        Place place = Place::Room;
+        engine::Load file;
+        engine::ContainerPtr mask;
+        std::unique_ptr<RewardView> controller;
+        engine::Connections requests;
+    };
+
+    void listenToMainClass();
+    void announceRewards();
+    void goTo(Place place);
+    void load(Place place, engine::LoadHandlers handlers = {});
+    void arrive(const engine::ClipPtr& root);
+    void startController(const engine::ClipPtr& root);
+    void onReturnBackEvent();
+    // The controller that pause and resume reach, if there is one.
+    RewardView* active() const;
+    void stopFun();
+    void continueFun();
+    void quitFun();
+    void removeFun();
+
+    View _shown;
+    View _next; // its file is set while it loads
+    SaveMessageMain _toSave;
+    engine::Connections _moduleEvents;
 };
 
 } // namespace reward

@@ -1,0 +1,1 @@
+"""What the mascot does in the toy room."""

@@ -1,0 +1,1 @@
+"""The fifteen stories of the story shelf."""

@@ -2,7 +2,7 @@
 
 from content.kit import backdrops, cast, motions, svg, ui
 from content.kit.backdrops import furniture
-from content.kit.palette import CHEERFUL, GO, LEAVE, PAPER, PURPLE, REWARD, TEAL, TOOL
+from content.kit.palette import CHEERFUL, GO, LEAVE, PAPER, REWARD, TEAL, TOOL
 from content.kit.palette import WHITE, shade, tint
 from tools.content.scene import Art, Box, Clip, Text, picture, scene, speech
 
@@ -50,7 +50,7 @@ def playroom(decor):
         svg.rect(x, y, 44, 44, color, 7) + svg.star(x + 22, y + 23, 13, WHITE)
         for (x, y), color in zip(((262, 552), (310, 552), (286, 506)), CHEERFUL)
     ]
-    for x, y, size in ((790, 190, 84), (846, 150, 70)):
+    for x, y, size in ((384, 180, 84), (424, 136, 70)):
         decor.add(motions.bobbing(picture("balloon", size), 7, size), at=(x, y))
     return [
         furniture.wall("#E4F4EC", "#FFD9A8", lambda x, y: svg.star(x, y, 10, WHITE)),
@@ -58,12 +58,10 @@ def playroom(decor):
         furniture.bunting(4),
         furniture.window(590, 236, "#FFB3C4", size=1.1),
         furniture.shelf(210, 250, "sailboat", "robot", "drum"),
-        furniture.painting(950, 250, "rainbow", 0.9),
+        furniture.painting(880, 170, "rainbow", 0.9),
         svg.group(tent, at=(140, 590)),
         blocks,
-        furniture.cupboard(830, 580, 2, tint(PURPLE, 0.2), 130),
-        svg.picture("locomotive", 880, 446, 84, standing=True),
-        svg.picture("potted-plant", 968, 446, 90, standing=True),
+        svg.picture("potted-plant", 1000, 572, 110, standing=True),
         furniture.rug(FEET[0], 650, 250, "#FFD66B"),
     ]
 

@@ -41,24 +41,24 @@ def _cabinet(wood: str, back: str, paper: str, ornaments: tuple[str, str]) -> Ar
     )
 
 
-def _shelf(root, cabinet: Art, heading: str, color: str, tile_name: str, faces, prize) -> None:
+def _shelf(root, cabinet: Art, goods: str, color: str, tile_name: str, faces, prize) -> None:
     root.add(cabinet, decor=True)
     root.add(ui.plate(280, 80, color, PAPER, 8, 40), at=(512, 66), decor=True)
-    root.add(ui.title(heading, 48), at=(512, 66), decor=True)
+    root.add(ui.title(f"{goods}架", 48), at=(512, 66), decor=True)
     tile = Clip(button=True).add_frames(faces)
     for index in range(len(faces)):
         row, column = divmod(index, _COLUMNS)
         at = (512 + _COLUMN_STEP * (column - 2), _BOARDS[row] - 85)
         root.add(tile, f"{tile_name}{index + 1}", at)
     root.add(ui.round_button("back"), "back_btn", looks.BACK)
-    root.add(looks.tips(f"{heading}还空着", prize), "tips_mc", hidden=True)
+    root.add(looks.tips(f"怎样得{goods}", prize), "tips_mc", hidden=True)
 
 
 @scene("swfs/rewardModule/ToyRoom_Story")
 def story_shelf(root):
     cabinet = _cabinet(WOOD, "#F6DDB0", "#FDEFCB", ("books", "owl"))
     covers = [book(course) for course in looks.COURSES]
-    _shelf(root, cabinet, "故事架", GO, "story_mc", covers, book(1))
+    _shelf(root, cabinet, "故事", GO, "story_mc", covers, book(1))
 
     overlay = Clip()
     overlay.add(Box(stage.STAGE))  # keeps taps from the shelf
@@ -81,5 +81,5 @@ def _toy_box(course: int) -> Clip:
 def toy_shelf(root):
     cabinet = _cabinet("#7CC4E8", "#EAF6FC", "#FFE6EC", ("teddy-bear", "locomotive"))
     boxes = [_toy_box(course) for course in looks.COURSES]
-    _shelf(root, cabinet, "玩具架", REWARD, "toy_mc", boxes, icon(1, 150))
+    _shelf(root, cabinet, "玩具", REWARD, "toy_mc", boxes, icon(1, 150))
     root.add(Clip(), "addMc")

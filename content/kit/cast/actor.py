@@ -96,8 +96,11 @@ class Actor:
         return self.attach("hat", hat, **placing)
 
     def attach(self, part: str, thing, **placing):
-        """Fixes a thing to the "head" (origin at the neck) or the "body" (origin at the hips)."""
-        if part not in ("left", "right", "hat", "head", "body"):
+        """Fixes a thing to the "head" (origin at the neck) or the "body" (origin at the hips).
+
+        A "left_glove" or "right_glove" covers the hand.
+        """
+        if part not in ("left", "right", "left_glove", "right_glove", "hat", "head", "body"):
             raise ContentError(f"nothing can be attached to {part!r}")
         self._props.append((part, thing, placing))
         return self
@@ -192,6 +195,8 @@ class Actor:
             )
             forearm.add(held, at=(0, FOREARM), motion=upright, sync=True)
         forearm.add(self.who.forearm_art())
+        if glove := self._attached(f"{side}_glove", frames):
+            forearm.add(glove, at=(0, FOREARM), sync=True)
         if any(joints[f"{side}_finger"] for joints, _ in self._poses.values()):
             stretch = self._keyed(
                 lambda p: dict(y=17 * p[f"{side}_finger"], alpha=p[f"{side}_finger"])

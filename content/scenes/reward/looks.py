@@ -1,11 +1,12 @@
 """What the toy room and the shelves share."""
 
 from content.kit import cast, motions, stage, svg, ui
-from content.kit.palette import GO, LEAVE, RED, REWARD, SHINE, TOOL, WHITE
+from content.kit.palette import GO, RED, REWARD, SHINE, TOOL, WHITE
 from tools.content.scene import Box, Clip, Text, picture, speech
 
+from ..menus import looks as menus
+
 COURSES = range(1, 16)
-BACK = (60, 56)  # where every back button stands
 
 _HOW = "看绘本，上课，玩游戏，", "kàn huì běn shàng kè wán yóu xì"
 speech("$nullPlaceSound", f"{_HOW[0]}就能得到奖励啦！", f"{_HOW[1]} jiù néng dé dào jiǎng lì la")
@@ -36,15 +37,21 @@ def window(width: float, height: float, heading: str) -> Clip:
 def tips(heading: str, prize) -> Clip:
     """Shows in pictures that the three parts of a course lead to the prize."""
     clip = window(840, 440, heading)
-    steps = (("open-book", "绘本", GO), ("pencil", "上课", TOOL), ("video-game", "游戏", LEAVE))
-    for index, (name, caption, color) in enumerate(steps):
-        card = ui.card(picture(name, 96), caption, 140, 176, color)
+    steps = (
+        (menus.book_face, "绘本", GO),
+        (menus.classroom_face, "课堂", TOOL),
+        (menus.game_face, "游戏", REWARD),
+    )
+    for index, (face_of, caption, color) in enumerate(steps):
+        face = Clip()
+        face.add(face_of(menus.OFFERED[0]), scale=0.58)
+        card = ui.card(face, caption, 140, 176, color)
         beat = motions.looping(card, motions.hop(14), rest=60 - 18 * index, delay=18 * index)
         clip.add(beat, at=(200 + 162 * index, 340), decor=True)
     clip.add(picture("pointer-arrow", 70), at=(642, 340), decor=True)
     clip.add(ui.halo(250), at=(790, 340), decor=True)
     clip.add(motions.bobbing(prize, 6), at=(790, 340), decor=True)
-    clip.add(cast.pointing(), at=(190, 592), scale=0.44, decor=True)
+    clip.add(cast.pointing(), at=(200, 584), scale=0.44, decor=True)
     clip.add(Text("学完一课，就有奖励！", 46, bold=True), at=(540, 516), decor=True)
     clip.add(ui.twinkles(220, 220, 6, SHINE), at=(790, 340), decor=True)
     return clip

@@ -2,10 +2,11 @@
 
 from content.kit import backdrops, cast, motions, svg, ui
 from content.kit.backdrops import furniture
-from content.kit.palette import CHEERFUL, GO, LEAVE, PAPER, REWARD, TEAL, TOOL
+from content.kit.palette import CHEERFUL, GO, LEAVE, PAPER, REWARD, SHINE, TEAL, TOOL
 from content.kit.palette import WHITE, shade, tint
 from tools.content.scene import Art, Box, Clip, Text, picture, scene, speech
 
+from ..menus.looks import BACK_AT
 from . import looks
 from .mascot import feats, playing, props
 from .mascot.act import FEET, SCALE
@@ -24,7 +25,6 @@ speech(
 )
 
 _PANEL_X, _PANEL_HOME = 178, -400
-_BUTTON_ROW = 676
 # The body spots: where each stands in the normal form, and what it covers from there.
 _HAND, _FOOT = (-38, 8, 76, 92), (-38, -15, 76, 74)
 _BODY_SPOTS = (
@@ -53,15 +53,15 @@ def playroom(decor):
     for x, y, size in ((384, 180, 84), (424, 136, 70)):
         decor.add(motions.bobbing(picture("balloon", size), 7, size), at=(x, y))
     return [
-        furniture.wall("#E4F4EC", "#FFD9A8", lambda x, y: svg.star(x, y, 10, WHITE)),
+        furniture.wall("#E6F3FB", "#A9DCD0", lambda x, y: svg.star(x, y, 10, WHITE)),
         furniture.floor(),
         furniture.bunting(4),
         furniture.window(590, 236, "#FFB3C4", size=1.1),
         furniture.shelf(210, 250, "sailboat", "robot", "drum"),
-        furniture.painting(880, 170, "rainbow", 0.9),
         svg.group(tent, at=(140, 590)),
         blocks,
-        svg.picture("potted-plant", 1000, 572, 110, standing=True),
+        svg.picture("locomotive", 930, 756, 96, standing=True),
+        svg.picture("puzzle-piece", 846, 736, 44, rotation=20),
         furniture.rug(FEET[0], 650, 250, "#FFD66B"),
     ]
 
@@ -141,15 +141,15 @@ def toy_room(root):
     root.add(_action_panel(list(playing.ACTIONS), 3, 86, TOOL), "normalAction_mc", away)
     root.add(_action_panel(list(feats.ACTIONS), 2, 124, LEAVE), "superAction_mc", away)
     buttons = (
-        ("normal", _portrait(cast.XIAOLI), "小栎", TOOL, 108),
-        ("super", _portrait(cast.SUPER), "超人", LEAVE, 248),
-        ("story", "open-book", "故事", GO, 820),
-        ("toy", "teddy-bear", "玩具", REWARD, 948),
+        ("normal", _portrait(cast.XIAOLI), "小栎", SHINE, (108, 674)),
+        ("super", _portrait(cast.SUPER), "超人", LEAVE, (248, 674)),
+        ("story", "open-book", "故事", GO, (812, 72)),
+        ("toy", "teddy-bear", "玩具", REWARD, (940, 72)),
     )
-    for name, face, caption, color, x in buttons:
-        root.add(ui.captioned(face, caption, 104, color), f"{name}_mc", (x, _BUTTON_ROW - 6))
+    for name, face, caption, color, (x, y) in buttons:
+        root.add(ui.captioned(face, caption, 104, color), f"{name}_mc", (x, y))
         mark = f"new{name.title()}_mc"
-        root.add(looks.new_mark(), mark, (x + 42, _BUTTON_ROW - 46), decor=True, hidden=True)
-    root.add(ui.round_button("back"), "back_btn", looks.BACK)
+        root.add(looks.new_mark(), mark, (x + 42, y - 38), decor=True, hidden=True)
+    root.add(ui.round_button("back"), "back_btn", BACK_AT)
     root.add(_new_reward(), "getNew_mc", hidden=True)
     root.add(looks.tips("怎样得奖励", picture("wrapped-gift", 150)), "tips_mc", hidden=True)

@@ -5,6 +5,7 @@ from content.kit.backdrops import furniture
 from content.kit.palette import CHEERFUL, GO, PAPER, REWARD, WHITE, WOOD, shade, tint
 from tools.content.scene import Art, Box, Clip, scene, speech
 
+from ..menus.looks import BACK_AT
 from . import looks
 from .stories.covers import book
 from .toys.icons import icon
@@ -50,7 +51,7 @@ def _shelf(root, cabinet: Art, goods: str, color: str, tile_name: str, faces, pr
         row, column = divmod(index, _COLUMNS)
         at = (512 + _COLUMN_STEP * (column - 2), _BOARDS[row] - 85)
         root.add(tile, f"{tile_name}{index + 1}", at)
-    root.add(ui.round_button("back"), "back_btn", looks.BACK)
+    root.add(ui.round_button("back"), "back_btn", BACK_AT)
     root.add(looks.tips(f"怎样得{goods}", prize), "tips_mc", hidden=True)
 
 
@@ -62,8 +63,8 @@ def story_shelf(root):
 
     overlay = Clip()
     overlay.add(Box(stage.STAGE))  # keeps taps from the shelf
-    overlay.add(ui.round_button("back"), "back_btn", looks.BACK)
-    corner = (stage.WIDTH - looks.BACK[0], looks.BACK[1])
+    overlay.add(ui.round_button("back"), "back_btn", BACK_AT)
+    corner = (stage.WIDTH - BACK_AT[0], BACK_AT[1])
     overlay.add(ui.round_button("pause"), "stop_btn", corner)
     overlay.add(ui.round_button("play"), "play_btn", corner, hidden=True)
     root.add(overlay, "addMc", hidden=True)

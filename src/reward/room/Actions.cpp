@@ -4,8 +4,9 @@ namespace reward {
 
 namespace {
 
-constexpr std::array normalActions{"吃东西", "打水枪", "玩球",   "打篮球", "影分身", "吹气球", "自拍",
-                                   "吉他",   "草裙舞", "手摇铃", "顶蘑菇", "魔术帽", "举重"};
+constexpr std::array normalActions{"吃东西", "打水枪", "玩球", "打篮球", "影分身",
+                                   "吹气球", "自拍",   "吉他", "草裙舞", "手摇铃",
+                                   "顶蘑菇", "魔术帽", "举重"};
 constexpr std::array superActions{"激光砍", "打沙包", "双截棍", "飞镖", "耍棍", "射箭"};
 
 constexpr Repertoire normalForm{

@@ -20,9 +20,9 @@ struct Repertoire {
     const char* idle;
     const char* transform; // leads to this form
     std::span<const char* const> actions;
-    int openAtStart;              // so many of the first actions need not be earned
+    int openAtStart;                      // so many of the first actions need not be earned
     std::array<const char*, 6> reactions; // to the body spots
-    std::array<double, 5> spotY;  // of every spot but the head's
+    std::array<double, 5> spotY;          // of every spot but the head's
 };
 
 inline constexpr int firstBodySpot = 90;

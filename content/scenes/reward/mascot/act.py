@@ -39,7 +39,7 @@ class Act(Clip):
 
     def hold(self, side: str, thing, last: int, first: int = START, **placing) -> None:
         coming = motions.pop(first, 8) + motions.vanish(last - _LEAVING, _LEAVING)
-        self.boy.hold(side, thing, first=first, last=last, motion=coming, **placing)
+        self.boy.attach(side, thing, first=first, last=last, motion=coming, **placing)
 
     def sound(self, name: str, *frames: int) -> None:
         for frame in frames:

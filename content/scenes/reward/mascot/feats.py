@@ -7,7 +7,7 @@ from tools.content.scene import Clip, Motion
 from . import props
 from .act import HOVER, START, Act
 
-_TARGET = (300, HOVER - 190)
+_TARGET = (285, HOVER - 190)
 _STANCE = dict(turn=1, left_leg=16, right_leg=16)
 
 
@@ -48,7 +48,7 @@ def sandbag() -> Clip:
     lowered = motions.slide_in((0, -500), START, 12) + motions.slide_out((0, -520), 140, 14)
     bag = act.show(props.sandbag(), (196, -550), last=154, behind=True, motion=lowered)
     for side in ("left", "right"):
-        act.hold(side, props.glove(), 150)
+        act.hold(f"{side}_glove", props.glove(), 150)
     guard = dict(left_hand=(-22, -112), right_hand=(56, -124), x=10, body=0)
     act.boy.pose(12, face="determined", **guard, **_STANCE)
     for frame, swing in ((26, 4), (44, 5), (62, 6), (96, 15)):
@@ -78,7 +78,7 @@ def nunchaku() -> Clip:
             arms |= dict(left=106 - 50 * high, left_prop=-44 - 66 * high, turn=0)
         act.boy.pose(frame, body=6 - 12 * high, y=-26 * high, **arms)
         act.sound("whoosh", frame - 8)
-    act.sparkle((0, -200), 120, 190)
+    act.sparkle((0, -380), 120, 140)
     return _triumph(act, 120, "嘿！哈！", "hēi hā")
 
 
@@ -96,10 +96,18 @@ def darts() -> Clip:
     act, last = Act(cast.SUPER), 156
     act.prop(props.target(), _TARGET, last=last)
     act.boy.pose(10, face="wink", left=42, left_elbow=-85, right=70, right_elbow=60, **_STANCE)
-    for frame, color, offset in ((32, TOOL, (-34, -50)), (66, REWARD, (26, 32)), (100, RED, (0, 0))):
-        act.boy.hold("right", props.dart(color), at=(44, -6), first=frame - 22, last=frame - 1)
-        act.boy.pose(frame - 14, right=84, right_elbow=30).pose(frame - 4, right=92, right_elbow=60, body=-8)
-        act.boy.pose(frame, "in", right=100, right_elbow=0, body=9).pose(frame + 12, body=0, right=70)
+    for frame, color, offset in (
+        (32, TOOL, (-34, -50)),
+        (66, REWARD, (26, 32)),
+        (100, RED, (0, 0)),
+    ):
+        act.boy.hold("right", props.dart(color), at=(52, -8), first=frame - 22, last=frame - 1)
+        act.boy.pose(frame - 14, right=84, right_elbow=30).pose(
+            frame - 4, right=92, right_elbow=60, body=-8
+        )
+        act.boy.pose(frame, "in", right=100, right_elbow=0, body=9).pose(
+            frame + 12, body=0, right=70
+        )
         _hit(act, props.dart(color), (150, -136), frame, offset, last)
     act.sparkle(_TARGET, 106, 130)
     act.sound("star", 108)
@@ -138,7 +146,9 @@ def archery() -> Clip:
         nocked = act.show(props.dart(color, 130), (186, -126), frame - 36, frame - 1)
         nocked.include(motions.fade_in(frame - 36, 4)).tween(frame - 28, frame - 8, x=-56)
         string.tween(frame - 28, frame - 8, scale_x=1).tween(frame - 1, frame + 1, scale_x=0.05)
-        act.boy.pose(frame - 28, face="wink").pose(frame - 8, left_hand=(0, -124), head=-5).pose(frame)
+        act.boy.pose(frame - 28, face="wink").pose(frame - 8, left_hand=(0, -124), head=-5).pose(
+            frame
+        )
         act.boy.pose(frame + 5, face="glad", left_hand=(-60, -130), head=0)
         act.boy.pose(frame + 18, left_hand=(26, -124))
         act.sound("wind_up", frame - 28)

@@ -22,7 +22,9 @@ def resting() -> Clip:
 def hovering() -> Clip:
     act = Act(cast.SUPER)
     akimbo = dict(left=46, right=46, left_elbow=-70, right_elbow=-70, left_leg=6, right_leg=6)
-    act.boy.pose(16, **akimbo).pose(70).pose(84, turn=1, head=4).pose(120).pose(134, turn=-1, head=-4)
+    act.boy.pose(16, **akimbo).pose(70).pose(84, turn=1, head=4).pose(120).pose(
+        134, turn=-1, head=-4
+    )
     act.boy.pose(170).pose(184, face="wink", turn=0, head=0).pose(204, face="smile").pose(224)
     act.figure.include(motions.bob(5, 1, 60, 4))
     return act.end(240)

@@ -26,11 +26,15 @@ def eating() -> Clip:
         act.sound("munch", bite)
     act.boy.pose(92, face="happy", left=20, left_elbow=0, right_hand=(10, -84))
     for frame in (98, 110, 122):
-        act.boy.pose(frame, right_hand=(30, -90), body=3).pose(frame + 6, right_hand=(4, -80), body=-3)
+        act.boy.pose(frame, right_hand=(30, -90), body=3).pose(
+            frame + 6, right_hand=(4, -80), body=-3
+        )
     for index, x in enumerate((-110, 120, 150)):
         first = 94 + 6 * index
         rise = motions.slide_out((0, -70), first, 30, "out")
-        act.prop(svg.art(56, svg.heart(0, 0, 24, REWARD)), (x, -200), first, first + 30, motion=rise)
+        act.prop(
+            svg.art(56, svg.heart(0, 0, 24, REWARD)), (x, -200), first, first + 30, motion=rise
+        )
     return act.end(act.say("西瓜真甜！", "xī guā zhēn tián", 92) + 4)
 
 
@@ -44,7 +48,9 @@ def water_pistol() -> Clip:
     flower.include(motions.sway(6, 94, 18, 2))
     act.prop(svg.art((-46, -68, 92, 70), pot), (300, 0), last=end)
     for shot, frame in enumerate((20, 42, 64)):
-        act.boy.pose(frame).pose(frame + 3, body=-5, right_prop=-14).pose(frame + 16, body=0, right_prop=0)
+        act.boy.pose(frame).pose(frame + 3, body=-5, right_prop=-14).pose(
+            frame + 16, body=0, right_prop=0
+        )
         act.sound("splash", frame + 6)
         sprout.tween(frame + 12, frame + 17, "back_out", scale=1.3 + 0.3 * shot)
         for first in range(frame, frame + 10):
@@ -72,7 +78,9 @@ def ball_game() -> Clip:
     act.boy.pose(8, face="glad", left=60, right=60)
     for frame, x, y in touches[:-1]:
         side, sense = ("right", 1) if x > 0 else ("left", -1)
-        kick = {f"{side}_leg": 64, "body": -8 * sense, "turn": sense} if y > -99 else {"squash": 1.04}
+        kick = (
+            {f"{side}_leg": 64, "body": -8 * sense, "turn": sense} if y > -99 else {"squash": 1.04}
+        )
         ready = {"squash": 0.92} if y < -99 else {}
         act.boy.pose(frame - 5, **ready).pose(frame, **kick)
         act.boy.pose(frame + 7, left_leg=0, right_leg=0, body=0, squash=1, turn=0)
@@ -166,7 +174,14 @@ def selfie() -> Clip:
         act.show(flash, (170, -266), frame, frame + 8, motion=motions.fade_out(frame + 2, 6))
         at = (300 - index % 2 * 24, -400 + 132 * index)
         out = motions.slide_in((176 - at[0], -240 - at[1]), frame + 4)
-        act.prop(props.photo(portrait, color), at, frame + 4, end, rotation=9 - index % 2 * 17, motion=out)
+        act.prop(
+            props.photo(portrait, color),
+            at,
+            frame + 4,
+            end,
+            rotation=9 - index % 2 * 17,
+            motion=out,
+        )
     return act.end(end)
 
 
@@ -204,7 +219,15 @@ def hula() -> Clip:
         hips = 1 if beat % 2 else -1
         arms = {lead: 90 + 14 * hips, f"{lead}_elbow": -26 * hips, trail: 10 - 10 * hips}
         arms[f"{trail}_elbow"] = -100 + 16 * hips
-        act.boy.pose(frame, x=14 * hips, lean=7 * hips, body=-16 * hips, head=8 * hips, turn=sense * 0.5, **arms)
+        act.boy.pose(
+            frame,
+            x=14 * hips,
+            lean=7 * hips,
+            body=-16 * hips,
+            head=8 * hips,
+            turn=sense * 0.5,
+            **arms,
+        )
     return act.end(end + 4)
 
 
@@ -237,16 +260,28 @@ def mushrooms() -> Clip:
         path.key(first + 12, "out", y=-46).key(first + 18, "in", y=0)
         path += motions.sway(7 + 5 * index, 76, 28, 2) + motions.drift(11 * index, 76, 28, 2)
         path += motions.pop(first, 6) + motions.vanish(end - 12)
-        act.boy.attach("head", picture("mushroom", size, _STANDING), at=(-4, y + 6), first=first, motion=path)
+        act.boy.attach(
+            "head", picture("mushroom", size, _STANDING), at=(-4, y + 6), first=first, motion=path
+        )
         act.boy.pose(first + 17).pose(first + 20, squash=0.93).pose(first + 25, squash=1)
         act.sound("boing", first + 17)
     act.boy.face(78, "surprised")
     for step, frame in enumerate(range(83, 130, 14)):
         sense = -1 if step % 2 else 1
         legs = dict(left_leg=max(0, 34 * sense), right_leg=max(0, -34 * sense))
-        act.boy.pose(frame, x=34 * sense, lean=6 * sense, head=-5 * sense, left=84 + 24 * sense, right=84 - 24 * sense, **legs)
+        act.boy.pose(
+            frame,
+            x=34 * sense,
+            lean=6 * sense,
+            head=-5 * sense,
+            left=84 + 24 * sense,
+            right=84 - 24 * sense,
+            **legs,
+        )
     act.sound("wobble", 82)
-    act.boy.pose(136, face="happy", x=0, lean=0, head=0, left=104, right=104, left_leg=0, right_leg=0)
+    act.boy.pose(
+        136, face="happy", x=0, lean=0, head=0, left=104, right=104, left_leg=0, right_leg=0
+    )
     act.sparkle((0, -420), 134, 120)
     act.say("顶住啦！", "dǐng zhù la", 132)
     act.boy.pose(end - 8)
@@ -282,13 +317,21 @@ def weightlifting() -> Clip:
         return dict(left_hand=(-x, y), right_hand=(x, y))
 
     low = act.show(props.barbell(), (0, -52), last=84, motion=motions.pop(START, 8))
-    act.boy.pose(8, face="determined").pose(20, squash=0.76, left_leg=14, right_leg=14, **grip(56, -70))
-    act.boy.pose(26, face="straining").pose(48, squash=0.9).pose(56).pose(70, squash=1, **grip(72, -112))
+    act.boy.pose(8, face="determined").pose(
+        20, squash=0.76, left_leg=14, right_leg=14, **grip(56, -70)
+    )
+    act.boy.pose(26, face="straining").pose(48, squash=0.9).pose(56).pose(
+        70, squash=1, **grip(72, -112)
+    )
     act.boy.pose(78).pose(84, squash=0.92)
-    low.tween(26, 48, y=-12).tween(56, 70, y=-60).tween(78, 84, y=-52).include(motions.sway(2, 28, 8, 5))
+    low.tween(26, 48, y=-12).tween(56, 70, y=-60).tween(78, 84, y=-52).include(
+        motions.sway(2, 28, 8, 5)
+    )
     act.say("嘿哟，嘿哟！", "hēi yō hēi yō", 26)
     high = act.show(props.barbell(), (0, -104), 85, 140, behind=True)
-    high.tween(85, 94, "back_out", y=-68).include(motions.sway(3, 96, 16, 2)).tween(132, 140, "in", y=52)
+    high.tween(85, 94, "back_out", y=-68).include(motions.sway(3, 96, 16, 2)).tween(
+        132, 140, "in", y=52
+    )
     act.boy.pose(94, "back_out", face="laughing", squash=1.05, **grip(84, -164)).pose(132)
     act.boy.pose(140, "in", squash=0.8, **grip(56, -70))
     act.show(props.barbell(), (0, -52), 141, end, motion=motions.vanish(end - 8))

@@ -179,7 +179,9 @@ def glove() -> Art:
 def baton() -> Art:
     """One half of the nunchaku."""
     return art(
-        (-10, -58, 20, 76), line("M0 8V-48", SHINE, 16), line("M-6 -34H6M-6 -44H6", RED, 4)
+        (-10, -58, 20, 76),
+        line("M0 8V-48", shade(PURPLE), 18),
+        line("M-7 -34H7M-7 -44H7", SHINE, 4),
     )
 
 
@@ -207,7 +209,7 @@ def target() -> Art:
     return art((-88, -88, 176, 286), line("M-56 190L0 0L56 190M-38 130H38", WOOD, 12), rings)
 
 
-def dart(color: str, length: float = 64) -> Art:
+def dart(color: str, length: float = 84) -> Art:
     """Points to the right, with its suction cup at the origin."""
     fins = path(f"M{30 - length} 0l-16 -15h-18l10 15l-10 15h18Z", color)
     shaft = line(f"M{8 - length} 0H-6", shade(WOOD), 5)
@@ -245,8 +247,7 @@ def signs() -> dict[str, str]:
         "吹气球": _named("balloon"),
         "自拍": _named("camera-with-flash"),
         "吉他": _tilted(guitar(), 0.6, -42, (-16, 15)),
-        "草裙舞": _tilted(grass_skirt(), 0.78, at=(0, -6))
-        + svg.picture("hibiscus", 0, -32, 42),
+        "草裙舞": _tilted(grass_skirt(), 0.78, at=(0, -6)) + svg.picture("hibiscus", 0, -32, 42),
         "手摇铃": _tilted(handbell(GO), 0.92, 200, (12, -34)),
         "顶蘑菇": _named("mushroom"),
         "魔术帽": _named("top-hat"),

@@ -23,7 +23,9 @@ def head() -> Clip:
     act = Act()
     end = _name_part(act, "头", "tóu", (170, -320))
     act.sound("boing", 2)
-    act.boy.pose(6, face="surprised", squash=0.9).pose(12, squash=1, face="happy", right=122, right_elbow=30, right_finger=1)
+    act.boy.pose(6, face="surprised", squash=0.9).pose(
+        12, squash=1, face="happy", right=122, right_elbow=30, right_finger=1
+    )
     for beat, frame in enumerate(range(20, end - 8, 9)):
         act.boy.pose(frame, head=10 - beat % 2 * 20)
     return act.end(end)
@@ -42,7 +44,7 @@ def tummy() -> Clip:
 
 def hand(side: str, sense: int, word: str, pinyin: str) -> Clip:
     act = Act()
-    end = _name_part(act, f"{word}手", f"{pinyin} shǒu", (sense * 170, -330))
+    end = _name_part(act, f"{word}手", f"{pinyin} shǒu", (sense * 130, -400))
     act.sound("ding", 2)
     act.boy.face(4, "glad")
     for beat, frame in enumerate(range(9, end - 8, 7)):
@@ -54,19 +56,23 @@ def hand(side: str, sense: int, word: str, pinyin: str) -> Clip:
 
 def foot(side: str, sense: int, word: str, pinyin: str) -> Clip:
     act = Act()
-    end = _name_part(act, f"{word}脚", f"{pinyin} jiǎo", (sense * 170, -330))
+    end = _name_part(act, f"{word}脚", f"{pinyin} jiǎo", (sense * 130, -400))
     act.boy.face(4, "happy")
     for frame in range(10, end - 14, 16):
         act.boy.pose(frame, lean=-7 * sense, left=70, right=70, **{f"{side}_leg": 58})
         act.boy.pose(frame + 7, "in", lean=0, **{f"{side}_leg": 10})
-        act.show(ui.ripple(110, GO), (sense * 40, 0), frame + 7, frame + 19, True, scale=(1.3, 0.35))
+        act.show(
+            ui.ripple(110, GO), (sense * 40, 0), frame + 7, frame + 19, True, scale=(1.3, 0.35)
+        )
         act.sound("knock", frame + 7)
     return act.end(end)
 
 
 def bright_head() -> Clip:
     act = Act(cast.SUPER)
-    act.boy.do("thinking", 2, 26).pose(32, face="glad", head=0, right=112, right_elbow=20, right_finger=1)
+    act.boy.do("thinking", 2, 26).pose(
+        32, face="glad", head=0, right=112, right_elbow=20, right_finger=1
+    )
     act.sound("question", 2)
     act.sound("ding", 28)
     end = act.say("我有好办法！", "wǒ yǒu hǎo bàn fǎ", 34) + 8
@@ -80,8 +86,19 @@ def shield() -> Clip:
     act = Act(cast.SUPER)
     act.sound("magic", 2)
     end = act.say("我来保护你！", "wǒ lái bǎo hù nǐ", 14) + 12
-    act.boy.pose(10, face="determined", left=84, right=84, left_elbow=70, right_elbow=70, left_leg=14, right_leg=14)
-    dome = svg.circle(0, 0, 196, svg.radial((WHITE, 0), (WHITE, 0), (LEAVE, 0.45)), stroke=WHITE, stroke_width=5)
+    act.boy.pose(
+        10,
+        face="determined",
+        left=84,
+        right=84,
+        left_elbow=70,
+        right_elbow=70,
+        left_leg=14,
+        right_leg=14,
+    )
+    dome = svg.circle(
+        0, 0, 196, svg.radial((WHITE, 0), (WHITE, 0), (LEAVE, 0.45)), stroke=WHITE, stroke_width=5
+    )
     act.prop(svg.art(400, dome), (0, -170), 6, end)
     act.prop(ui.star(64), (0, -104), last=end)
     act.boy.pose(end - 8, face="glad")
@@ -92,7 +109,9 @@ def flight() -> Clip:
     """He follows his left fist round the room."""
     act = Act(cast.SUPER)
     act.boy.pose(10, face="determined", right=122, left=8, turn=1, squash=0.92)
-    act.boy.pose(24, face="laughing", lean=34, squash=1).pose(48, lean=10).pose(62, lean=-26, turn=-1)
+    act.boy.pose(24, face="laughing", lean=34, squash=1).pose(48, lean=10).pose(
+        62, lean=-26, turn=-1
+    )
     act.boy.pose(84, lean=0, turn=0)
     loop = [(0, 0), (150, -50), (200, -170), (20, -190), (-70, -90), (0, 0)]
     act.figure.include(motions.fly(loop, 14, 70))
@@ -108,8 +127,10 @@ def star_shower() -> Clip:
     act = Act(cast.SUPER)
     act.boy.pose(10, face="glad", left=104, turn=-1, right=42, right_elbow=-85).pose(78)
     for index, frame in enumerate(range(10, 58, 4)):
-        arc = motions.toss((index * 83 % 330 - 110, -110), 150, frame, 28) + motions.spin(1, frame, 28)
-        act.prop(ui.star(36 + index % 3 * 12), (-96, -146), frame, frame + 28, True, motion=arc)
+        arc = motions.toss((index * 83 % 400 - 70, -190), 130, frame, 28) + motions.spin(
+            1, frame, 28
+        )
+        act.prop(ui.star(36 + index % 3 * 12), (-96, -146), frame, frame + 28, motion=arc)
     act.sound("sparkle", 10, 40)
     act.say("右手变星星！", "yòu shǒu biàn xīng xing", 8)
     return act.end(88)
@@ -119,13 +140,13 @@ def kick() -> Clip:
     """His left foot sends a ball off like a comet."""
     act = Act(cast.SUPER)
     ball = act.prop(picture("soccer-ball", 72), (100, -40), last=66)
-    ball.include(motions.slide_out((280, -440), 40, 20, "out") + motions.spin(2, 40, 24))
+    ball.include(motions.slide_out((240, -340), 40, 20, "out") + motions.spin(2, 40, 24))
     act.boy.pose(12, face="determined", turn=1, left=70, right=70).pose(34, right_leg=-24, lean=6)
     act.boy.pose(40, "in", right_leg=84, lean=-14, y=-20).pose(56, face="laughing")
     act.say("左脚踢球！", "zuǒ jiǎo tī qiú", 2)
     act.sound("bounce", 40)
     act.sound("star", 58)
-    act.sparkle((350, -450), 58)
+    act.sparkle((330, -370), 58)
     return act.end(76)
 
 

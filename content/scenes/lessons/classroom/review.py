@@ -118,10 +118,10 @@ def review(root, course):
         shot.say("真棒！去玩游戏吧！", "zhēn bàng qù wán yóu xì ba", by=boy)
     root.tracks[-1].last = film.end - 1
     root.add(cast.waving(), at=_MASCOT_AT, first=film.end, decor=True)
+    root.add(ui.confetti(), at=stage.CENTRE, first=cheer, sync=True, decor=True)
 
     for index, (word, at, first) in enumerate(zip(course.words, _PLACES, entrances)):
         root.add(_item(word, carrier), name=f"select_{index}_mc", at=at, motion=motions.pop(first))
-    root.add(ui.confetti(), at=stage.CENTRE, first=cheer, sync=True, decor=True)
     to_game = ui.round_button(motions.pulsing(picture("video-game", 92)), 140)
     root.add(to_game, name="skip_btn", at=_SKIP_AT)
     root.stop(film.end)

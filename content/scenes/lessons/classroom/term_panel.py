@@ -33,7 +33,7 @@ def _page(word, term) -> Clip:
     page, color = Clip(), room.tile_color(word)
     mat = svg.rect(-196, -190, 392, 380, tint(color, 0.78), 48)
     page.add(svg.art(392, mat, svg.glow(0, 0, 190, WHITE)), at=_PICTURE_AT)
-    arriving = motions.once(motions.bobbing(picture(term.picture, 320), 5), motions.pop())
+    arriving = motions.once(motions.bobbing(picture(term.picture, 320), 5), motions.appear())
     page.add(arriving, at=_PICTURE_AT)
     size = 128 if len(term.text) < 3 else 102
     page.add(teaching.written_term(word, term, size, 1.1), at=(_TEXT_X + 12, 270))

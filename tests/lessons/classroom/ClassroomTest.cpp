@@ -1,6 +1,7 @@
 #include "engine/display/Shape.h"
 #include "services/Services.h"
 #include "support/AppTest.h"
+#include "support/BookPlayer.h"
 #include "support/ClassroomPlayer.h"
 
 #include <fmt/core.h>
@@ -92,9 +93,13 @@ protected:
 class WholeClassroomTest : public ClassroomTest,
                            public WithParamInterface<std::tuple<unsigned, bool>> {};
 
-TEST_P(WholeClassroomTest, TeachesEveryCharacterWithItsTerms) {
+TEST_P(WholeClassroomTest, FollowsTheBookAndTeachesEveryCharacterWithItsTerms) {
     const auto [course, byKeys] = GetParam();
-    enter(course);
+    using Input = support::BookPlayer::Input;
+    markCoursesCompleted(course - 1);
+    progress().openCourseLockHandler(course - 1);
+    startCourse(course);
+    support::BookPlayer(app, byKeys ? Input::Keys : Input::Touch).readToEnd();
     app.takeSounds();
     support::ClassroomPlayer(app, byKeys).playToReview();
 

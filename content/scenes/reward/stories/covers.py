@@ -24,10 +24,10 @@ COVERS = (
     Cover("毛毛虫找窝", "máo mao chóng zhǎo wō", "bug", "empty-nest", _DUSK),
     Cover("小猴的鼓", "xiǎo hóu de gǔ", "monkey", "drum", _NIGHT),
     Cover("眼镜在哪里", "yǎn jìng zài nǎ lǐ", "kid-head", "glasses", _ROOM),
-    Cover("面包跑了", "miàn bāo pǎo le", "bread", "glass-of-milk", _DAY),
-    Cover("小鸟喝水", "xiǎo niǎo hē shuǐ", "bird", "water-bottle", _DUSK),
+    Cover("面包跑了", "miàn bāo pǎo le", "round-bun", "glass-of-milk", _DAY),
+    Cover("小鸟喝水", "xiǎo niǎo hē shuǐ", "bird", "tall-bottle", _DUSK),
     Cover("这是谁的蛋", "zhè shì shéi de dàn", "duck", "egg", _DAY),
-    Cover("小猪洗澡", "xiǎo zhū xǐ zǎo", "pig", "bubbles", _SEA),
+    Cover("小猪洗澡", "xiǎo zhū xǐ zǎo", "muddy-pig", "bubbles", _SEA),
     Cover("去看奶奶", "qù kàn nǎi nai", "locomotive", "sailboat", _DUSK),
     Cover("小兔上学", "xiǎo tù shàng xué", "rabbit", "kindergarten", _DAY),
     Cover("停电了", "tíng diàn le", "house-with-garden", "light-bulb", _NIGHT),
@@ -42,7 +42,7 @@ def color_of(number: int) -> str:
     return CHEERFUL[(number - 1) % 6 % 5]
 
 
-def book(number: int, scale: float = 1, button: bool = False) -> Clip:
+def book(number: int, scale: float = 1) -> Clip:
     """A closed picture book, 150 by 168, about its middle."""
     cover, color = COVERS[number - 1], color_of(number)
     sky, ground = cover.setting
@@ -63,7 +63,7 @@ def book(number: int, scale: float = 1, button: bool = False) -> Clip:
         svg.clipped(svg.rect(*window, WHITE, 10), painting),
         svg.rect(-56, 43, 120, 30, PAPER, 9),
     )
-    clip = Clip(button=button)
+    clip = Clip()
     clip.add(look)
     clip.add(Text(cover.title, 22 * scale, INK, bold=True), at=(4 * scale, 58 * scale))
     return clip

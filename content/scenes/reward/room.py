@@ -15,7 +15,7 @@ from .toys.icons import icon
 
 speech(
     "$newAllSound",
-    "太棒了！你得到了新动作，新故事，和新玩具！",
+    "太棒了！你得到了新动作、新故事和新玩具！",
     "tài bàng le nǐ dé dào le xīn dòng zuò xīn gù shi hé xīn wán jù",
 )
 speech(

@@ -12,15 +12,15 @@ from .telling import GROUND, story
 
 def _dog_with_egg(p, x: float = 130) -> None:
     p.animal("dog", 190, x, right=True)
-    p.prop("duck-egg", 100, x + 130)
+    p.prop("big-egg", 100, x + 130)
 
 
 @story(7)
 def whose_egg(tale):
     with tale.page(farm) as p:
-        line = p.tell("小狗，捡到一个蛋。", "xiǎo gǒu jiǎn dào yī ge dàn")
+        line = p.tell("小狗捡到一个蛋。", "xiǎo gǒu jiǎn dào yī gè dàn")
         p.animal("dog", 240, 100, right=True).walk((360, GROUND), 1, line["到"])
-        p.prop("duck-egg", 140, 560).wiggle(line["蛋"])
+        p.prop("big-egg", 140, 560).wiggle(line["蛋"])
         p.prop("grass-tuft", 110, 650)
         line = p.tell("这是谁的蛋呀？", "zhè shì shéi de dàn ya")
         p.thought("red-question-mark", 470, 250, line["谁"])
@@ -39,14 +39,14 @@ def whose_egg(tale):
         p.animal("cat", 200, 780).hop(line["猫"], 1).wiggle(line["不"], 3)
     with tale.page(garden) as p:
         _dog_with_egg(p)
-        line = p.tell("鸡说，我家的蛋，没有这么大。", "jī shuō wǒ jiā de dàn méi yǒu zhè me dà")
+        line = p.tell("鸡说，我家的蛋没有这么大。", "jī shuō wǒ jiā de dàn méi yǒu zhè me dà")
         p.animal("rooster", 270, 740).wiggle(line["没"], 3)
-        for x in (490, 530, 570):
-            p.prop("egg", 60, x, 560).hop(line["蛋"], 1, 20)
-        p.prop("empty-nest", 170, 530, GROUND + 30)
+        p.prop("empty-nest", 190, 500, GROUND + 20)
+        for x in (460, 540, 500):
+            p.prop("egg", 58, x, 536).hop(line["蛋"], 1, 20)
     with tale.page(farm) as p:
         line = p.tell("咔嚓！蛋壳裂开了！", "kā chā dàn ké liè kāi le")
-        p.prop("duck-egg", 190, 512).wiggle(2, 4, 10).leave(line["开"] - 4)
+        p.prop("big-egg", 190, 512).wiggle(2, 4, 10).leave(line["开"] - 4)
         duckling = p.animal("duckling", 190, 512).come(line["开"])
         p.sparkle(512, 480, line["开"])
         p.animal("dog", 210, 230, right=True).hop(line["开"], 1, 70)
@@ -54,8 +54,8 @@ def whose_egg(tale):
         duckling.hop(p.interlude("quack"), 3)
         p.tell("原来是一只小鸭！", "yuán lái shì yī zhī xiǎo yā")
     with tale.page(pond) as p:
-        line = p.tell("小狗送它回家，找到了鸭妈妈。", "xiǎo gǒu sòng tā huí jiā zhǎo dào le yā mā ma")
-        p.animal("dog", 200, 90, right=True).walk((280, GROUND), 1, line["找"]).hop(line["妈"])
+        line = p.tell("小狗送它回家，找到了鸭爸爸。", "xiǎo gǒu sòng tā huí jiā zhǎo dào le yā bà ba")
+        p.animal("dog", 200, 90, right=True).walk((280, GROUND), 1, line["找"]).hop(line["爸"])
         p.flyer("duck", 250, 800, 610)
         p.animal("duckling", 120, 260, right=True).walk((610, 604), 1, line["鸭"])
         p.hearts(690, 380, line["鸭"])
@@ -81,9 +81,10 @@ def visiting_grandma(tale):
         p.sound("bell", 3)
     with tale.page(street) as p:
         line = p.tell("过马路，红灯停，绿灯行。", "guò mǎ lù hóng dēng tíng lǜ dēng xíng")
+        p.prop(extras.crossing(), 0, 590, 640)
         p.prop(extras.traffic_light(green=False), 0, 860)
         p.shot.add(extras.traffic_light(green=True), at=(860, GROUND), first=line["绿"])
-        for index, traveller in enumerate(_travellers(p, 230)):
+        for index, traveller in enumerate(_travellers(p, 170)):
             traveller.start("walking", frame=line["绿"])
             traveller.track.move(line["绿"], line.last + 50, (520 + 160 * index, GROUND), "linear")
         p.interlude("footsteps")
@@ -130,7 +131,7 @@ def rabbits_first_day(tale):
         p.thought("pleading-face", 250, 290, line["不"], "middle")
     with tale.page(playground) as p:
         boy = p.person(740, flip=True)
-        line = p.tell("一个皮球，滚了过来。", "yī ge pí qiú gǔn le guò lái")
+        line = p.tell("一个皮球滚了过来。", "yī gè pí qiú gǔn le guò lái")
         ball = p.ball("soccer-ball", 90, 640).roll((420, GROUND - 45), line["球"], line.last, -1)
         boy.start("waving")
         line = p.tell("小兔，我们一起玩吧！", "xiǎo tù wǒ men yī qǐ wán ba", boy)
@@ -159,7 +160,7 @@ def rabbits_first_day(tale):
         p.interlude("brush", 16)
     with tale.page(sunset) as p:
         p.prop("kindergarten", 330, 850, 560)
-        p.person(640, "waving", scale=0.85, flip=True)
+        p.person(630, "waving", who=cast.TEACHER, scale=0.85, flip=True)
         p.animal("rabbit", 290, 180, right=True)
         line = p.tell("幼儿园真好玩，明天我还要来！", "yòu ér yuán zhēn hǎo wán míng tiān wǒ hái yào lái")
         p.animal("rabbit", 180, 410, right=True).hop(line["真"]).hop(line["还"], 3)
@@ -170,11 +171,12 @@ def rabbits_first_day(tale):
 def power_cut(tale):
     with tale.page(home) as p:
         p.tell("放学了，小栎回到家。", "fàng xué le xiǎo lì huí dào jiā")
-        line = p.tell("一家人，正在看电视。", "yī jiā rén zhèng zài kàn diàn shì")
+        line = p.tell("一家人正在看电视。", "yī jiā rén zhèng zài kàn diàn shì")
         p.person(200, face="happy", who=cast.TEACHER, scale=0.9)
         p.person(380, "clapping", scale=0.85)
         p.prop(extras.table(300), 0, 700)
-        p.prop("television", 260, 700, 492).hop(line["电"], 1, 12)
+        p.prop("television", 260, 700, 492)
+        p.flyer("tropical-fish", 100, 680, 440).wiggle(line["电"], 3)
     with tale.page(home) as p:
         line = p.tell("哎呀，停电了，好黑呀！", "āi yā tíng diàn le hǎo hēi ya")
         p.prop(extras.table(300), 0, 700)
@@ -183,7 +185,7 @@ def power_cut(tale):
         p.person(380, face="surprised", scale=0.85)
         p.darken(line.first)
         p.sound("slide_down", 2)
-        p.thought("light-bulb", 500, 200, line["停"])
+        p.thought("red-question-mark", 500, 200, line["停"])
     with tale.page(night) as p:
         p.prop(extras.power_line(whole=False), 0, 640)
         line = p.tell("警察发现，大树压断了电线。", "jǐng chá fā xiàn dà shù yā duàn le diàn xiàn")
@@ -194,14 +196,14 @@ def power_cut(tale):
     with tale.page(night) as p:
         p.prop(extras.power_line(whole=False), 0, 640)
         p.interlude("engine", 20)
-        line = p.tell("农民开来拖拉机，拉走大树。", "nóng mín kāi lái tuō lā jī lā zǒu dà shù")
-        away = (line["机"], line.last + 20)
+        line = p.tell("电关好了，农民来拉走大树。", "diàn guān hǎo le nóng mín lái lā zǒu dà shù")
+        away = (line["拉"], line.last + 20)
         p.prop(extras.fallen_tree(), 0, 700).glide((480, GROUND), *away)
         farmer = p.person(460, "waving", who=extras.FARMER, scale=0.62, flip=True)
         farmer.track.key(1, y=-70).tween(*away, x=-220)
         p.prop("tractor", 260, 420).hop(4, 10, 3).glide((200, GROUND), *away)
     with tale.page(night) as p:
-        line = p.tell("工人师傅，接好了电线。", "gōng rén shī fu jiē hǎo le diàn xiàn")
+        line = p.tell("工人师傅接好了电线。", "gōng rén shī fu jiē hǎo le diàn xiàn")
         p.prop(extras.power_line(whole=False), 0, 512).leave(line["好"] - 8)
         p.prop(extras.power_line(whole=True), 0, 512).come(line["好"] - 4)
         p.prop("ladder", 250, 330)
@@ -309,7 +311,7 @@ def the_umbrella(tale):
     with tale.page(rain) as p:
         boy = _under_umbrella(p, 380)
         line = p.tell("快到我的伞下来！", "kuài dào wǒ de sǎn xià lái", boy)
-        for name, size, x, to in (("cat", 160, 800, 530), ("baby-chick", 100, 950, 630)):
+        for name, size, x, to in (("cat", 150, 780, 510), ("baby-chick", 90, 930, 606)):
             p.animal(name, size, x).walk((to, GROUND), line["伞"], line.last + 20)
         line = p.tell("挤一挤，谁也淋不着。", "jǐ yi jǐ shéi yě lín bù zháo")
         p.hearts(580, 440, line["谁"])
@@ -323,9 +325,9 @@ def the_umbrella(tale):
             p.flyer("snowflake", 90, x, y).come(first).glide((x, y + 90), first, line.last + 30)
     with tale.page(snow) as p:
         p.person(220, "clapping", who=extras.IN_BOOTS, scale=0.85)
-        line = p.tell("大家堆了一个雪人。", "dà jiā duī le yī ge xuě rén")
+        line = p.tell("大家堆了一个雪人。", "dà jiā duī le yī gè xuě rén")
         p.prop("snowman-without-snow", 280, 540).come(line["一"])
         line = p.tell("把伞送给它，别淋湿啦！", "bǎ sǎn sòng gěi tā bié lín shī la")
-        p.prop(extras.big_umbrella(), 0, 640, 490).come(line["伞"])
+        p.prop(extras.big_umbrella(), 0, 625, 490).come(line["伞"])
         p.animal("cat", 150, 790).hop(line["别"], 3)
         p.animal("baby-chick", 96, 370, right=True).hop(line["别"], 3)

@@ -65,6 +65,34 @@ def clinic(decor):
     ]
 
 
+@backdrops.Backdrop
+def dining_room(decor):
+    """Its door stands open on the garden."""
+    outside = [rect(850, 230, 170, 322, "#BFE6FA"), rect(850, 460, 170, 92, "#8FD063")]
+    return [
+        furniture.wall("#FFF1D2", "#BFE3B4"),
+        furniture.floor(),
+        furniture.window(150, 240, "#FF9F8A", size=0.85),
+        furniture.shelf(560, 190, "potted-plant", "teacup-without-handle", "honey-pot"),
+        outside,
+        svg.picture("deciduous-tree", 950, 490, 130, standing=True),
+        line("M850 550V230H1020V550", WOOD, 16),
+    ]
+
+
+def track() -> Art:
+    """A footpath as wide as the stage."""
+    earth = path("M-512 -34Q0 -58 512 -34V34Q0 14 -512 34Z", "#EBD6A2")
+    return svg.art((-512, -50, 1024, 86), earth)
+
+
+def crossing() -> Art:
+    """A side street with a zebra crossing, which meets the street's road at its origin."""
+    stripes = [rect(x, -76, 30, 52, WHITE, 4) for x in range(-155, 140, 56)]
+    road = svg.polygon([(-140, -124), (140, -124), (200, 8), (-200, 8)], "#8B8F9F")
+    return svg.art((-200, -124, 400, 132), road, stripes)
+
+
 def table(width: float = 520) -> Art:
     """Its top is 110 above its feet."""
     half = width / 2
@@ -102,12 +130,13 @@ def bridge() -> Art:
 
 
 def train() -> Clip:
-    """Runs to the right, with 小栎 looking out of the first carriage."""
+    """Runs to the right, with 小栎 at a window of the first carriage."""
     clip = Clip()
-    clip.add(picture("kid-head-laughing", 110), at=(-200, -168))
     clip.add(picture("locomotive", 230, (0.5, 0.97)), flip=True)
     for x in (-210, -410):
         clip.add(picture("railway-car", 200, (0.5, 0.97)), at=(x, 0))
+    window = rect(-40, -36, 80, 72, "#D8F1FC", 12, stroke=WHITE, stroke_width=5)
+    clip.add(svg.art(88, window, svg.picture("kid-head-laughing", 0, 0, 68)), at=(-210, -82))
     return clip
 
 
@@ -147,14 +176,6 @@ def power_line(whole: bool) -> Art:
 def fallen_tree() -> Art:
     return svg.art(
         (-170, -250, 340, 260), svg.picture("deciduous-tree", 0, -110, 280, rotation=-72)
-    )
-
-
-def spectacles() -> Art:
-    """They fit over a child's eyes."""
-    lens = circle(30, 0, 24, WHITE, fill_opacity=0.25, stroke="#8A4B32", stroke_width=6)
-    return svg.art(
-        (-76, -30, 152, 60), mirrored(lens, line("M0 -5L6 -3M54 -4L72 -8", "#8A4B32", 5))
     )
 
 

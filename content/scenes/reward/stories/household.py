@@ -15,7 +15,7 @@ _BED = (800, 566)
 def _searching(p, x: float, doing="idle", face="puzzled"):
     """小栎, with his glasses on his cap for every child to see."""
     boy = p.person(x, doing, face, scale=1.15)
-    boy.attach("head", picture("glasses", 130), at=(0, -134))
+    boy.attach("head", picture("round-glasses", 152), at=(0, -134))
     return boy
 
 
@@ -25,7 +25,7 @@ def lost_glasses(tale):
         boy = _searching(p, 430, "thinking", None)
         line = p.tell("小栎想看书，眼镜不见了！", "xiǎo lì xiǎng kàn shū yǎn jìng bù jiàn le")
         p.prop("open-book", 170, 680).hop(line["书"], 1)
-        p.thought("glasses", 650, 230, line["眼"])
+        p.thought("round-glasses", 650, 230, line["眼"])
         boy.start("idle", "puzzled", line["不"])
         p.interlude("question", 16)
     with tale.page(bedroom) as p:
@@ -37,7 +37,7 @@ def lost_glasses(tale):
         p.thought("foot-light-skin-tone", 630, 400, line["脚"])
     with tale.page(kitchen) as p:
         boy = _searching(p, 480, None)
-        line = p.tell("摸摸口袋，只有一颗糖。", "mō mō kǒu dai zhǐ yǒu yī kē táng")
+        line = p.tell("摸摸口袋，只有一颗糖。", "mō mo kǒu dai zhǐ yǒu yī kē táng")
         boy.pose(line["口"], right_hand=(26, -66), head=8).pose(line["只"])
         boy.pose(line["一"], face="surprised", right=96, right_elbow=0, turn=1)
         boy.hold("right", picture("candy", 96), at=(26, -34), motion=motions.pop(line["一"]))
@@ -53,7 +53,7 @@ def lost_glasses(tale):
         boy = _searching(p, 380)
         p.prop("mirror", 420, 680)
         line = p.tell("照照镜子，哈哈！", "zhào zhao jìng zi hā hā")
-        for name, size, y in (("kid-head-laughing", 190, 470), ("glasses", 112, 408)):
+        for name, size, y in (("kid-head-laughing", 190, 470), ("round-glasses", 130, 420)):
             p.prop(name, size, 680, y).come(line["镜"])
         boy.start("cheering", frame=line["哈"])
         line = p.tell("眼镜就在头上呀！", "yǎn jìng jiù zài tóu shàng ya")
@@ -62,7 +62,7 @@ def lost_glasses(tale):
         boy = p.person(512, None, "glad", scale=1.15)
         line = p.tell("戴上眼镜，大家一起看书啦！", "dài shàng yǎn jìng dà jiā yī qǐ kàn shū la")
         lowered = motions.slide_in((0, -76), line["戴"], 16)
-        boy.attach("head", extras.spectacles(), at=(0, -57), motion=lowered)
+        boy.attach("head", picture("round-glasses", 152), at=(0, -57), motion=lowered)
         boy.pose(12, left_hand=(-56, -90), right_hand=(56, -90))
         p.prop("open-book", 150, 512, 560)
         p.animal("rabbit", 180, 300, right=True).hop(line["大"])
@@ -82,24 +82,23 @@ def _chase(p, line) -> None:
 
 @story(5)
 def runaway_bun(tale):
-    with tale.page(kitchen) as p:
+    with tale.page(extras.dining_room) as p:
         p.person(200, "clapping")
-        p.prop(extras.table(), 0, 620)
-        line = p.tell("早饭有米饭，鸡蛋和牛奶。", "zǎo fàn yǒu mǐ fàn jī dàn hé niú nǎi")
+        p.prop(extras.table(), 0, 590)
+        line = p.tell("早饭有米饭、鸡蛋和牛奶。", "zǎo fàn yǒu mǐ fàn jī dàn hé niú nǎi")
         for index, (name, word) in enumerate(_BREAKFAST):
-            p.prop(name, 110, 440 + 115 * index, _TABLE_TOP).come(line[word])
-        line = p.tell("还有一个，圆圆的面包。", "hái yǒu yī ge yuán yuán de miàn bāo")
-        p.prop("round-bun", 110, 800, _TABLE_TOP).come(line["圆"]).wiggle(line["包"])
-    with tale.page(home) as p:
+            p.prop(name, 110, 410 + 115 * index, _TABLE_TOP).come(line[word])
+        line = p.tell("还有一个圆圆的面包。", "hái yǒu yī gè yuán yuán de miàn bāo")
+        p.prop("round-bun", 110, 770, _TABLE_TOP).come(line["圆"]).wiggle(line["包"])
+    with tale.page(extras.dining_room) as p:
         boy = p.person(150, face="surprised")
         p.prop(extras.table(300), 0, 400)
-        p.prop("door", 400, 860, 580)
         line = p.tell("哎呀，面包滚到门外去了！", "āi yā miàn bāo gǔn dào mén wài qù le")
         bun = p.ball("round-bun", 110, 400, _TABLE_TOP).roll(
             (560, _TABLE_TOP - 55), 6, line["滚"], 0.5
         )
         bun.roll((640, GROUND - 55), line["滚"], line["滚"] + 8, 0.8)
-        bun.roll((1100, GROUND - 55), line["滚"] + 8, line.last + 10, 2.5)
+        bun.roll((930, 496), line["滚"] + 8, line.last + 10, 2.5).leave(line.last + 6)
         p.sound("boing", line["滚"] + 8)
         boy.start("pointing", "surprised", line["滚"])
     with tale.page(farm) as p:
@@ -114,7 +113,7 @@ def runaway_bun(tale):
         _chase(p, line)
     with tale.page(forest) as p:
         boy = p.person(220)
-        line = p.tell("面包，停在小刺猬面前。", "miàn bāo tíng zài xiǎo cì wei miàn qián")
+        line = p.tell("面包停在小刺猬面前。", "miàn bāo tíng zài xiǎo cì wei miàn qián")
         p.ball("round-bun", 110, 360).roll((580, GROUND - 55), 1, line["停"], 1)
         hedgehog = p.animal("hedgehog", 220, 770)
         line = p.tell("小刺猬说，我好饿呀！", "xiǎo cì wei shuō wǒ hǎo è ya")
@@ -141,16 +140,16 @@ def thirsty_bird(tale):
         p.animal("bird", 230, 380, right=True).wiggle(line["鸟"])
         p.flyer("sweat-droplets", 80, 340, 390).come(line["热"])
         p.thought("droplet", 560, 280, line["喝"])
-    with tale.page(kitchen) as p:
+    with tale.page(extras.dining_room) as p:
         line = p.tell("茶太烫了，汤也太烫了。", "chá tài tàng le tāng yě tài tàng le")
-        p.prop(extras.table(640), 0, 600)
-        for name, x, word in (("teapot", 480, "茶"), ("pot-of-food", 770, "汤")):
+        p.prop(extras.table(560), 0, 560)
+        for name, x, word in (("teapot", 440, "茶"), ("pot-of-food", 700, "汤")):
             p.prop(name, 190, x, _TABLE_TOP + 10).wiggle(line[word])
             p.flyer(extras.steam(), 0, x, 330)
-        bird = p.flyer("bird", 160, 130, 400, right=True).glide((300, 420), 1, line["太"])
-        bird.glide((620, 260), line["了"], line["也"]).hop(line["也"] + 10, 1, 70)
+        bird = p.flyer("bird", 160, 130, 400, right=True).glide((260, 420), 1, line["太"])
+        bird.glide((570, 330), line["了"], line["也"]).hop(line["也"] + 10, 1, 70)
     with tale.page(garden) as p:
-        first = p.tell("瓶子里，有凉凉的水。", "píng zi lǐ yǒu liáng liáng de shuǐ")
+        first = p.tell("瓶子里有凉凉的水。", "píng zi lǐ yǒu liáng liáng de shuǐ")
         p.prop("tall-bottle", 330, 560).wiggle(first.first, 1, 3)
         line = p.tell("可是，小鸟够不着。", "kě shì xiǎo niǎo gòu bù zháo")
         bird = p.flyer("bird", 170, 180, 420, right=True).glide((470, 350), 8, first.last)
@@ -158,7 +157,7 @@ def thirsty_bird(tale):
         p.thought("crying-face", 300, 170, line["够"], "right")
     with tale.page(garden) as p:
         boy = p.person(800, "thinking", flip=True)
-        line = p.tell("小栎，拿来一根吸管。", "xiǎo lì ná lái yī gēn xī guǎn")
+        line = p.tell("小栎拿来一根吸管。", "xiǎo lì ná lái yī gēn xī guǎn")
         boy.start("pointing", frame=line["拿"])
         p.prop("long-straw", 380, 700, 500).come(line["拿"]).glide((555, 584), line["吸"], line.last)
         p.prop("tall-bottle", 330, 560)
@@ -232,7 +231,7 @@ def piglets_bath(tale):
     with tale.page(bedroom) as p:
         p.prop(extras.sleeper("pig", 190), 0, *_BED)
         p.person(440, face="content")
-        p.darken(20, 0.25)
+        p.darken(20, 0.15)
         p.tell("躺在小床上，睡得真香。", "tǎng zài xiǎo chuáng shàng shuì de zhēn xiāng")
         p.interlude("snore", 40)
 
@@ -246,12 +245,12 @@ def penguin_is_ill(tale):
         p.flyer("gust", 190, 100, 330).glide((520, 300), 1, line.last)
         p.sound("wind", 2)
     with tale.page(bedroom) as p:
-        line = p.tell("晚上，它头好热，生病了。", "wǎn shang tā tóu hǎo rè shēng bìng le")
+        line = p.tell("晚上，它的头好热，生病了。", "wǎn shang tā de tóu hǎo rè shēng bìng le")
         p.animal("penguin", 330, 300, right=True)
         p.animal("penguin", 200, 540).wiggle(line["生"], 4, 3)
         p.thought("face-with-thermometer", 640, 290, line["热"])
     with tale.page(street) as p:
-        line = p.tell("妈妈带它，去医院看病。", "mā ma dài tā qù yī yuàn kàn bìng")
+        line = p.tell("妈妈带它去医院看病。", "mā ma dài tā qù yī yuàn kàn bìng")
         p.prop("hospital", 440, 770, 570)
         for size, x in ((290, 260), (180, 90)):
             p.animal("penguin", size, x, right=True).walk((x + 300, GROUND), 1, line.last + 20, 8)
@@ -280,7 +279,7 @@ def penguin_is_ill(tale):
         line = p.tell("病好了！围上围巾，不冷了。", "bìng hǎo le wéi shàng wéi jīn bù lěng le")
         penguin = p.animal("penguin", 240, 540).hop(line.first)
         scarf = p.prop("scarf", 120, 536, GROUND - 64).come(line["围"])
-        line = p.tell("小企鹅，开心地笑了。", "xiǎo qǐ é kāi xīn de xiào le")
+        line = p.tell("小企鹅开心地笑了。", "xiǎo qǐ é kāi xīn de xiào le")
         penguin.hop(line["开"], 3)
         scarf.hop(line["开"], 3)
         p.thought("grinning-squinting-face", 680, 270, line["笑"])

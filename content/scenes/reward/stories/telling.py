@@ -77,12 +77,12 @@ class Thing:
 class Page:
     """One illustrated scene. Tell a line first, then time what happens by its words."""
 
-    def __init__(self, shot: Shot, characters: list[str]):
-        self.shot, self.told, self._characters = shot, "", characters
+    def __init__(self, shot: Shot):
+        self.shot, self.told = shot, ""
 
     def tell(self, text: str, pinyin: str, by: Player | None = None) -> Line:
         self.told += text
-        return Line(text, pinyin, self.shot.say(text, pinyin, by, marked=self._characters))
+        return Line(text, pinyin, self.shot.say(text, pinyin, by))
 
     def prop(self, look, size: float, x: float, y: float = GROUND, right=False) -> Thing:
         """`look` is a picture's name, or anything that can be placed. Pictures face left."""
@@ -152,7 +152,7 @@ class Tale:
     @contextlib.contextmanager
     def page(self, backdrop):
         with self._film.shot(backdrop()) as shot:
-            self._pages.append(Page(shot, self._characters))
+            self._pages.append(Page(shot))
             yield self._pages[-1]
             shot.wait(_LINGER)
 

@@ -4,6 +4,7 @@ from content.kit import motions, ui
 from content.kit.backdrops import concert, forest, garden, meadow, night, riverside, sunset
 from tools.content.scene import Clip, picture
 
+from . import extras
 from .telling import GROUND, story
 
 
@@ -17,13 +18,13 @@ def _bee_with_honey() -> Clip:
 @story(1)
 def sweet_gift(tale):
     with tale.page(garden) as p:
-        line = p.tell("小蜜蜂，采了一罐花蜜。", "xiǎo mì fēng cǎi le yī guàn huā mì")
+        line = p.tell("小蜜蜂采了一罐花蜜。", "xiǎo mì fēng cǎi le yī guàn huā mì")
         for name, size, x in (("tulip", 170, 250), ("sunflower", 250, 430), ("hibiscus", 150, 800)):
             p.prop(name, size, x).wiggle(line["采"])
         bee = p.flyer("honeybee", 160, 180, 330, right=True).glide((430, 370), 6, line["采"])
         p.prop("honey-pot", 150, 620).come(line["罐"])
         p.sound("buzz", 4)
-        line = p.tell("它要送给，好朋友小熊。", "tā yào sòng gěi hǎo péng you xiǎo xióng")
+        line = p.tell("它要送给好朋友小熊。", "tā yào sòng gěi hǎo péng you xiǎo xióng")
         bee.glide((580, 430), line.first, line["好"])
         p.thought("teddy-bear", 700, 190, line["好"])
     with tale.page(meadow) as p:
@@ -71,12 +72,12 @@ def sweet_gift(tale):
 @story(2)
 def caterpillars_nest(tale):
     with tale.page(forest) as p:
-        line = p.tell("小鸟有一个，暖暖的窝。", "xiǎo niǎo yǒu yī ge nuǎn nuǎn de wō")
+        line = p.tell("小鸟有一个暖暖的窝。", "xiǎo niǎo yǒu yī gè nuǎn nuǎn de wō")
         p.prop("wood", 200, 720)
         p.animal("bird", 170, 720, 380).hop(line["鸟"], 2, 20)
         p.prop("empty-nest", 220, 720, 480)
         p.sound("chirp", 3)
-        line = p.tell("毛毛虫，也想要一个窝。", "máo mao chóng yě xiǎng yào yī ge wō")
+        line = p.tell("毛毛虫也想要一个窝。", "máo mao chóng yě xiǎng yào yī gè wō")
         p.animal("bug", 170, 140, right=True).walk((340, GROUND), 10, line.first, 5)
         p.thought("empty-nest", 430, 310, line["想"])
     with tale.page(meadow) as p:
@@ -94,12 +95,12 @@ def caterpillars_nest(tale):
         p.animal("bug", 150, 930).walk((680, GROUND), 1, line["蜂"], 5).wiggle(line["吵"], 3)
         p.interlude("buzz")
     with tale.page(forest) as p:
-        line = p.tell("勤劳的毛毛虫，找来树叶。", "qín láo de máo mao chóng zhǎo lái shù yè")
+        line = p.tell("勤劳的毛毛虫找来了树叶。", "qín láo de máo mao chóng zhǎo lái le shù yè")
         bug = p.animal("bug", 170, 200, right=True).walk((400, GROUND), 1, line["找"], 5)
         leaves = [
-            p.prop("green-leaf", 120, x).come(line["找"] + x // 30 - 18) for x in (560, 680, 800)
+            p.prop("maple-leaf", 120, x).come(line["找"] + x // 30 - 18) for x in (560, 680, 800)
         ]
-        line = p.tell("卷呀卷，做了一个小窝。", "juǎn ya juǎn zuò le yī ge xiǎo wō")
+        line = p.tell("卷呀卷，做了一个小窝。", "juǎn ya juǎn zuò le yī gè xiǎo wō")
         for leaf in leaves:
             leaf.glide((660, 480), line.first, line["做"]).leave(line["做"])
         p.prop("leaf-bed", 280, 660, 570).come(line["做"]).wiggle(line["窝"])
@@ -109,14 +110,14 @@ def caterpillars_nest(tale):
         line = p.tell("它在窝里，睡了一天又一天。", "tā zài wō lǐ shuì le yī tiān yòu yī tiān")
         p.prop("deciduous-tree", 520, 380)
         p.prop(motions.swaying(picture("leaf-bed", 210, (0.5, 0)), 6), 0, 520, 350)
-        p.flyer("zzz", 100, 660, 430).come(line["睡"])
+        p.thought("zzz", 690, 360, line["睡"])
         p.interlude("cricket")
     with tale.page(garden) as p:
-        line = p.tell("呀！毛毛虫变成了蝴蝶！", "ya máo mao chóng biàn chéng le hú dié")
+        line = p.tell("哇！毛毛虫变成了蝴蝶！", "wā máo mao chóng biàn chéng le hú dié")
         p.prop("leaf-bed", 240, 420).wiggle(6, 3).leave(line["变"])
         butterfly = p.flyer("butterfly", 230, 420, 540).come(line["变"] + 4)
         p.sparkle(420, 450, line["变"])
-        line = p.tell("它和小鸟，一起飞上了天。", "tā hé xiǎo niǎo yī qǐ fēi shàng le tiān")
+        line = p.tell("它和小鸟一起飞上了天。", "tā hé xiǎo niǎo yī qǐ fēi shàng le tiān")
         butterfly.glide((420, 300), line["一"], line.last)
         bird = p.flyer("bird", 170, 1140, 480).glide((680, 520), line.first, line["一"])
         bird.glide((660, 290), line["一"], line.last)
@@ -130,7 +131,7 @@ def _drummer(p, x: float, frame: int, beats: int, size: float = 240) -> None:
 @story(3)
 def monkeys_drum(tale):
     with tale.page(forest) as p:
-        p.tell("小猴，有一面小鼓。", "xiǎo hóu yǒu yī miàn xiǎo gǔ")
+        p.tell("小猴有一面小鼓。", "xiǎo hóu yǒu yī miàn xiǎo gǔ")
         line = p.tell("左敲敲，右敲敲，咚咚咚！", "zuǒ qiāo qiāo yòu qiāo qiāo dōng dōng dōng")
         _drummer(p, 512, line.first, 10, 300)
         p.notes(240, 340, line["左"])
@@ -175,7 +176,7 @@ def monkeys_drum(tale):
         line = p.tell("小鸟唱歌，小栎跳舞。", "xiǎo niǎo chàng gē xiǎo lì tiào wǔ")
         p.flyer("bird", 170, 250, 470, right=True).wiggle(line["唱"], 4)
         p.notes(260, 250, line["唱"])
-        line = p.tell("小猴的鼓声，真好听！", "xiǎo hóu de gǔ shēng zhēn hǎo tīng")
+        line = p.tell("小猴的鼓声真好听！", "xiǎo hóu de gǔ shēng zhēn hǎo tīng")
         _drummer(p, 780, 6, 18, 220)
         p.shot.add(ui.confetti(), at=(512, 384), first=line["真"])
         p.interlude("applause", 40)
@@ -196,8 +197,13 @@ def _pushing(p, count: int, frame: int) -> list:
     ]
 
 
+def _track(p) -> None:
+    p.prop(extras.track(), 0, 512, GROUND - 6)
+
+
 def _mountain(p) -> None:
     p.prop("mountain", 440, 780, 500)
+    _track(p)
 
 
 @story(12)
@@ -219,12 +225,14 @@ def moving_the_rock(tale):
         for name, size, x in (("rabbit", 150, 340), ("monkey", 180, 180)):
             p.animal(name, size, x, right=True).hop(line["挡"], 1, 80)
     with tale.page(forest) as p:
-        line = p.tell("小兔和小猴，推呀推，推不动。", "xiǎo tù hé xiǎo hóu tuī ya tuī tuī bù dòng")
+        _track(p)
+        line = p.tell("小兔和小猴推呀推，推不动。", "xiǎo tù hé xiǎo hóu tuī ya tuī tuī bù dòng")
         p.prop("rock", 300, 760)
         _pushing(p, 2, line["推"])
         p.flyer("sweat-droplets", 80, 480, 400).come(line["不"])
     with tale.page(forest) as p:
-        line = p.tell("小熊和老虎，也来推。", "xiǎo xióng hé lǎo hǔ yě lái tuī")
+        _track(p)
+        line = p.tell("小熊和老虎也来推。", "xiǎo xióng hé lǎo hǔ yě lái tuī")
         rock = p.prop("rock", 300, 760)
         friends = _pushing(p, 4, line["推"])
         friends[2].come(line["熊"])
@@ -232,6 +240,7 @@ def moving_the_rock(tale):
         line = p.tell("就差一点点了！", "jiù chà yī diǎn diǎn le")
         rock.wiggle(line.first, 3, 2)
     with tale.page(forest) as p:
+        _track(p)
         rock = p.ball("rock", 300, 760, GROUND + 8)
         first = p.tell("小虫说，我也来！", "xiǎo chóng shuō wǒ yě lái")
         line = p.tell("一，二，三！石头滚走啦！", "yī èr sān shí tou gǔn zǒu la")

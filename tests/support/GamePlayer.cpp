@@ -1,5 +1,6 @@
 #include "support/GamePlayer.h"
 
+#include "support/Course1Player.h"
 #include "support/Course3Player.h"
 
 namespace support {
@@ -7,6 +8,8 @@ namespace support {
 std::unique_ptr<GamePlayer> GamePlayer::forCourse(unsigned course, drive::Driver& driver,
                                                   PlayStyle style) {
     switch (course) {
+    case 1:
+        return std::make_unique<Course1Player>(driver, style);
     case 3:
         return std::make_unique<Course3Player>(driver, style);
     default:

@@ -1,0 +1,152 @@
+#include "games/course1/Game1Main.h"
+
+#include "games/course1/ListeningBoard.h"
+#include "games/course1/QuizBoard.h"
+
+namespace games::course1 {
+
+using namespace services;
+
+Game1Main::Game1Main(engine::ClipPtr root) : _gameMc(std::move(root)) {
+    engine::host().keepAwake(true);
+    listenToKeys();
+    onGame1();
+}
+
+void Game1Main::onStopGame() {
+    if (std::exchange(_shared.paused, true)) {
+        return;
+    }
+    _shared._toSound.onStopBgSound();
+    _shared._toSound.onStopTipsSound();
+    _keys = {};
+    if (_film) {
+        _toFrame.onStopMcEnter(*_film);
+    } else if (_board) {
+        _board->pause();
+    }
+}
+
+void Game1Main::onPlayGame() {
+    if (!std::exchange(_shared.paused, false) || _over) {
+        return;
+    }
+    if (progress().musicOn()) {
+        _shared._toSound.onContinueBgSound();
+    }
+    _shared._toSound.onContinueTipsSound();
+    listenToKeys();
+    if (_film) {
+        _toFrame.onBackMcEnter();
+        // Skipped just before the pause: playing on would wrap it round to its start.
+        if (_film->atLastFrame()) {
+            _film->stop();
+        }
+    } else if (_board) {
+        _board->resume();
+    }
+}
+
+void Game1Main::onDeleThis() {
+    onStopGame();
+    _over = true;
+    _skip = {};
+    _board.reset();
+}
+
+unsigned Game1Main::onGetCorrectRate() const {
+    const unsigned presses = _shared._allClick;
+    return presses == 0 ? 0 : (_allQue * 100 + presses / 2) / presses;
+}
+
+void Game1Main::onGame1() {
+    if (progress().musicOn()) {
+        _shared._toSound.onPlayBgSound("$Game1_BgSound");
+    }
+    playFilm("startMc1", "startMc", &Game1Main::onGame1Help);
+}
+
+void Game1Main::onGame1Help() {
+    playFilm("helpMc1", "helpMc", &Game1Main::onGame1Start);
+}
+
+void Game1Main::onGame1Start() {
+    openBoard<ListeningBoard>("gameMc1").onGame1Init();
+}
+
+void Game1Main::onGame2() {
+    playFilm("startMc2", "startMc", &Game1Main::onGame2Help);
+}
+
+void Game1Main::onGame2Help() {
+    playFilm("helpMc2", "helpMc", &Game1Main::onGame2Start);
+}
+
+void Game1Main::onGame2Start() {
+    openBoard<QuizBoard>("gameMc2").onGame2Init();
+}
+
+void Game1Main::onNextGame() {
+    if (_gameMc->currentLabel() == "gameMc1") {
+        playFilm("endMc1", "endMc", &Game1Main::onGame2);
+    } else {
+        playFilm("endMc2", "endMc", &Game1Main::onGameEnd);
+    }
+}
+
+void Game1Main::onGameEnd() {
+    _over = true;
+    _film = nullptr;
+    _keys = {};
+    _gameMc->send(ModuleEvent::QUIT_GAME_MODULE);
+}
+
+// The film's watch finds it at its end on the next tick.
+void Game1Main::onJumpClickEvent() {
+    if (!_shared.paused) {
+        _film->gotoAndStop(_film->frameCount());
+    }
+}
+
+void Game1Main::goTo(std::string_view label) {
+    _skip = {};
+    _film = nullptr;
+    _board.reset();
+    _gameMc->gotoAndStop(label);
+}
+
+void Game1Main::playFilm(std::string_view label, std::string_view film, Step next) {
+    goTo(label);
+    _film = _gameMc->clip(film).shared();
+    _film->gotoAndStop(2);
+    _toFrame.onFrame(*_film, {.frame = _film->frameCount()}, std::bind_front(next, this));
+    // The endings have no skip button.
+    if (engine::Node* button = _gameMc->find("jump_btn")) {
+        _shared.focus.moveTo(*button, KeyFocus::Light::Flow);
+        _skip = button->onClick([this] { onJumpClickEvent(); });
+    }
+}
+
+template <typename Kind>
+Kind& Game1Main::openBoard(std::string_view label) {
+    goTo(label);
+    _board = std::make_unique<Kind>(*_gameMc, _shared, [this] { onNextGame(); });
+    return static_cast<Kind&>(*_board);
+}
+
+void Game1Main::listenToKeys() {
+    _keys = engine::stage().keyDown.connect([this](engine::Key key) { keyHandler(key); });
+}
+
+void Game1Main::keyHandler(engine::Key key) {
+    if (key == engine::Key::Back || key == engine::Key::Menu) {
+        return;
+    }
+    if (_board) {
+        _board->onGetKeyDown(key);
+    } else if (_skip && key == engine::Key::Enter) {
+        onJumpClickEvent();
+    }
+}
+
+} // namespace games::course1

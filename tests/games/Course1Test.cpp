@@ -100,8 +100,8 @@ TEST_F(Course1Test, ArrowsGoRoundAHiddenCard) {
     skipFilms();
     app.node("click_mc3").hide();
     const std::pair<Key, const char*> steps[] = {
-        {Key::Down, "click_mc4"}, {Key::Left, "replaySound_mc"}, {Key::Right, "click_mc1"},
-        {Key::Right, "click_mc2"}, {Key::Right, "click_mc2"},    {Key::Up, "tip_mc"},
+        {Key::Down, "click_mc4"},  {Key::Left, "replaySound_mc"}, {Key::Right, "click_mc1"},
+        {Key::Right, "click_mc2"}, {Key::Right, "click_mc2"},     {Key::Up, "tip_mc"},
         {Key::Down, "click_mc1"},
     };
     for (const auto& [key, item] : steps) {

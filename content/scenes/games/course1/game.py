@@ -1,7 +1,8 @@
 """The game of course 1: its file, the films that tell its story, and its sounds."""
 
-from content.kit import backdrops, cast, motions, scenery, ui
+from content.kit import backdrops, cast, motions, scenery, stage, ui
 from content.kit.movie import Movie, Player, Shot
+from content.scenes.lessons.book import animals
 from tools.content.music import effect, tune
 from tools.content.scene import Clip, picture, scene, speech, symbol
 
@@ -58,7 +59,7 @@ def _honey_found() -> Clip:
     with Movie(clip).shot(backdrops.garden()) as shot:
         girl = _friends(shot, "cheering").start("clapping")
         _arch(shot, [picture(listening.PRIZE, 104)] * len(pieces.WORDS))
-        shot.add(ui.confetti())
+        shot.add(ui.confetti(), at=stage.CENTRE)
         shot.play(effect("fanfare"), 3)
         shot.wait(36)
         shot.say("八罐蜂蜜，都找到了！", "bā guàn fēng mì dōu zhǎo dào le", by=girl)
@@ -74,7 +75,9 @@ def _setting_out() -> Clip:
         shot.add(motions.hovering(picture("honeybee", 96)), at=(190, 190), flip=True)
         shot.play(effect("footsteps"), 3)
         shot.wait(20)
-        shot.show(ui.bubble(picture("bear", 170), 250, 220), (670, 230))
+        wish = ui.bubble(None, 260, 270)
+        wish.add(animals.figure(animals.BEAR), at=(0, 106), scale=0.95)
+        shot.show(wish, (680, 250))
         shot.say("我要把蜂蜜，送给小熊。", "wǒ yào bǎ fēng mì sòng gěi xiǎo xióng", by=boy)
         boy.start("jumping")
         shot.say("答对了，我就往前跳！", "dá duì le wǒ jiù wǎng qián tiào", by=boy)
@@ -85,17 +88,23 @@ def _arrival() -> Clip:
     clip = Clip()
     with Movie(clip).shot(backdrops.meadow()) as shot:
         shot.add(scenery.cottage(1.5), at=(780, 560))
-        for name, x, size in (("rabbit", 800, 130), ("chipmunk", 930, 110), ("bear", 630, 220)):
-            shot.add(motions.hopping(picture(name, size, (0.5, 1)), 18), at=(x, _GROUND))
+        hosts = (
+            (animals.SQUIRREL, 950, 0.65),
+            (animals.RABBIT, 810, 0.75),
+            (animals.BEAR, 650, 1.15),
+        )
+        for animal, x, size in hosts:
+            waving = animals.cheering(animal)
+            shot.add(waving, at=(x, _GROUND), scale=size)
         boy = shot.actor(cast.XIAOLI, (90, _GROUND))
         boy.walk((330, _GROUND), 36)
         shot.play(effect("footsteps"), 3)
         shot.say("小熊，蜂蜜送到了！", "xiǎo xióng fēng mì sòng dào le", by=boy)
         boy.hold("right", quiz.honey(), last=shot.now - 1).start("cheering")
-        handing_over = motions.toss((110, 40), 90, shot.now, 16)
+        handing_over = motions.toss((100, 40), 90, shot.now, 16)
         shot.show(picture(listening.PRIZE, 110), (400, 506), motion=handing_over)
         shot.play(effect("fanfare"), shot.wait(16))
-        shot.show(ui.confetti(loop=True), (0, 0), motion=None)
+        shot.show(ui.confetti(loop=True), stage.CENTRE, motion=None)
         _arch(shot, map(pieces.still_card, pieces.WORDS), 0.6)
         shot.wait(36)
         shot.say("真甜！谢谢你，小朋友！", "zhēn tián xiè xie nǐ xiǎo péng yǒu", marked=["甜"])

@@ -24,18 +24,17 @@ def _land(level: float, waves, color: str) -> str:
     return svg.path(f"M{edge}V{stage.HEIGHT + 8}H{-_STEP}Z", color)
 
 
-def _band(top: float, *parts) -> Clip:
+def _band(top: float, parts: list, width: float = WIDTH) -> Clip:
     """Everything that stands in a band keeps clear of its ends."""
     clip = Clip()
-    clip.add(svg.art((0, top, WIDTH, stage.HEIGHT - top), *parts))
+    clip.add(svg.art((0, top, width, stage.HEIGHT - top), parts))
     return clip
 
 
-def back() -> Clip:
+def _hills() -> list:
     """Hills, a hamlet, an orchard and the path."""
     far_trees = (90, 140, 520, 880, 925, 1290, 1620, 1665, 1960)
-    return _band(
-        _BACK_TOP,
+    return [
         _land(440, ((34, 3), (14, 7)), "#C4E8C0"),
         _land(500, ((20, 4), (8, 9)), "#A8DB8A"),
         [shapes.far_tree(x, 530 + x % 3 * 6, 0.9) for x in far_trees],
@@ -53,20 +52,26 @@ def back() -> Clip:
         _land(628, ((4, 8),), "#F3DFAE"),
         [svg.ellipse(x, 640 + x * 7 % 40, 9, 4, "#E2C88C") for x in range(40, WIDTH - 20, 93)],
         _land(694, ((5, 6),), shade(GRASS, 0.04)),
-    )
+    ]
 
 
-def front() -> Clip:
-    """The flowery verge."""
+def _verge() -> list:
     verge, colors = shade(GRASS, 0.16), (WHITE, REWARD, SHINE)
-    return _band(
-        _FRONT_TOP,
+    return [
         [shapes.tuft(x, 748, 1.3, verge) for x in range(64, WIDTH, 128)],
         [svg.picture("tulip", x, 756, 66, standing=True) for x in range(130, WIDTH, 360)],
         [svg.picture("mushroom", x, 752, 46, standing=True) for x in range(380, WIDTH, 640)],
         _land(744, ((6, 12), (3, 5)), verge),
         [shapes.blossom(x, 754 + x % 7, 0.9, colors[x % 3]) for x in range(30, WIDTH - 20, 97)],
-    )
+    ]
+
+
+def back() -> Clip:
+    return _band(_BACK_TOP, _hills())
+
+
+def front() -> Clip:
+    return _band(_FRONT_TOP, _verge())
 
 
 def _sky_art() -> Art:
@@ -89,7 +94,6 @@ def sky() -> Clip:
 def still() -> Clip:
     """The first screen of it, for films."""
     clip = sky()
-    for layer in (back(), front()):
-        art = layer.tracks[0].child
-        clip.add(Art(art.body, (0, art.bounds[1], stage.WIDTH, art.bounds[3])))
+    for top, parts in ((_BACK_TOP, _hills()), (_FRONT_TOP, _verge())):
+        clip.add(_band(top, parts, stage.WIDTH))
     return clip

@@ -78,8 +78,9 @@ def _stand() -> Art:
     ]
     return svg.art(
         (left - 24, top - 16, right - left + 48, foot - top + 24),
-        svg.rect(*back, "#FFF6D8", opacity=0.88),
-        svg.clipped(svg.rect(*back, "#000"), svg.line(lattice, "#F3DDA6", 5)),
+        [shapes.bush(x, 596, 0.8, flowers=REWARD) for x in range(left + 70, right - 40, 89)],
+        svg.rect(*back, svg.gradient("#CDEFE0", "#B3E3C4")),
+        svg.clipped(svg.rect(*back, "#000"), svg.line(lattice, "#E9F8EE", 5)),
         svg.rect(left, top - 8, right - left, 16, WOOD, 8),
         [svg.rect(x - 11, top - 12, 22, foot - top + 12, WOOD, 9) for x in posts],
         shelves,
@@ -91,6 +92,7 @@ def _setting() -> Clip:
     clip = Clip()
     clip.add(backdrops.garden(still=True))
     clip.add(_stand())
+    clip.add(motions.hovering(picture("honeybee", 64)), at=(130, 190), flip=True)
     clip.add(wings(), at=_ASKER_AT, scale=_ASKER_SCALE)
     return clip
 
@@ -128,6 +130,7 @@ def _boy(who: cast.Figure, feet, side: int) -> Clip:
     coming_and_going = motions.pop(_RIGHT) + motions.vanish(_RIGHT_STOP - 9)
     clip.add(ui.halo(230), at=card_at, motion=coming_and_going, **cheer)
     clip.add(picture(PRIZE, 140), at=card_at, motion=coming_and_going, **cheer)
+    clip.add(ui.sparkles(), at=card_at, **cheer)
     clip.add(cast.cheering(who), **cheer, **placing)
     clip.effect(effect("star"), _RIGHT + 1)
 

@@ -8,7 +8,7 @@ from tools.content.scene import Art, Clip, Motion, Text, picture
 
 WORDS = course(1).words
 
-TIP_AT, SCORE_AT = (956, 64), (560, 46)
+TIP_AT, SCORE_AT = (960, 54), (560, 46)
 CARD_RADIUS, STEM_LENGTH = 92, 130
 
 # Frames 1 to 10 of a card are still, and its reactions follow.
@@ -45,7 +45,7 @@ def _character(word) -> Text:
 def still_card(word, on_stem: bool = False) -> Clip:
     """A card for films."""
     clip = Clip()
-    for part in (*([_stem()] if on_stem else []), _cell(GO), _character(word)):
+    for part in (*([_stem()] if on_stem else []), _cell(SHINE), _character(word)):
         clip.add(part)
     return clip
 
@@ -56,11 +56,10 @@ def card(on_stem: bool = False) -> Clip:
         clip.add(_stem())
     acting = Motion().key(1, scale=1).key(_CLICK, "hold", scale=1.08).key(_WRONG, "hold", scale=1)
     acting += motions.hop(22, _RIGHT, 12, times=2) + motions.shake(10, _WRONG, 11)
-    clip.add(_cell(GO), motion=acting)
-    clip.add(_cell(SHINE, WHITE), first=_CLICK, last=_RIGHT - 1, motion=acting)
+    clip.add(_cell(SHINE), motion=acting)
+    clip.add(_cell(GO, WHITE), first=_CLICK, last=_RIGHT - 1, motion=acting)
     clip.add(_cell(TOOL, WHITE), first=_RIGHT, last=_WRONG - 1, motion=acting)
     clip.add(Clip().add_frames(map(_character, WORDS)), "word_mc", motion=acting)
-    clip.add(ui.sparkles(130), first=_RIGHT, last=_WRONG - 1, sync=True)
     clip.label("click", _CLICK).label("right", _RIGHT).label("wrong", _WRONG)
     return clip.effect(effect("ding"), _RIGHT + 1).stop(1, _WRONG - 1, _END)
 
@@ -72,7 +71,7 @@ def score(prize: str) -> Clip:
     art = picture(prize, _PRIZE_SIZE)
     for index in range(len(WORDS)):
         at = ((index - (len(WORDS) - 1) / 2) * _PRIZE_PITCH, 0)
-        clip.add(art, at=at, alpha=0.2, last=index + 1)
+        clip.add(art, at=at, alpha=0.25, last=index + 1)
         clip.add(motions.once(art, motions.pop()), at=at, first=index + 2)
     return clip.stop(1)
 

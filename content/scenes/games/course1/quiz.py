@@ -5,8 +5,9 @@ from dataclasses import dataclass
 from content.kit import cast, motions, shapes, svg, ui
 from content.kit.movie import Movie
 from content.kit.palette import GO, LEAVE, TOOL, WHITE
+from content.scenes.lessons.book import animals
 from tools.content.music import effect
-from tools.content.scene import Clip, picture
+from tools.content.scene import Art, Clip, picture
 
 from . import landscape, listening, pieces
 
@@ -28,6 +29,7 @@ class Question:
     # Each thing in its picture: the name, the middle and the size.
     things: tuple[tuple[str, float, float, float], ...]
     river: bool = False
+    animal: animals.Animal | None = None  # stands left of the things
 
 
 # The answer to the n-th question is the course's n-th character.
@@ -35,7 +37,7 @@ QUESTIONS = (
     Question(
         "春天，什么开了，又香又美？",
         "chūn tiān shén me kāi le yòu xiāng yòu měi",
-        (("tulip", -80, 56, 110), ("tulip", 84, 62, 100), ("sunflower", 0, 12, 190)),
+        (("tulip", -80, 56, 110), ("tulip", 84, 62, 100), ("rose", 0, 12, 190)),
     ),
     Question(
         "小羊饿了，要吃什么？",
@@ -50,7 +52,8 @@ QUESTIONS = (
     Question(
         "小熊的罐子里，装着什么？",
         "xiǎo xióng de guàn zi lǐ zhuāng zhe shén me",
-        (("bear", -44, -16, 160), ("honey-pot", 48, 46, 146)),
+        (("honey-pot", 56, 54, 130),),
+        animal=animals.BEAR,
     ),
     Question(
         "什么虫子嗡嗡叫，会采蜜？",
@@ -63,14 +66,14 @@ QUESTIONS = (
         (("deciduous-tree", -16, -8, 220), ("chipmunk", 62, 70, 88)),
     ),
     Question(
-        "小鸭子，在哪里游泳？",
+        "小鸭子在哪里游泳？",
         "xiǎo yā zi zài nǎ lǐ yóu yǒng",
-        (("duck", 10, 22, 104), ("ripple", 10, 68, 120)),
+        (("duck", -6, 6, 112), ("ripple", -6, 56, 120), ("ripple", 88, 8, 50)),
         river=True,
     ),
     Question(
-        "棒棒糖，是什么味道的？",
-        "bàng bàng táng shì shén me wèi dào de",
+        "棒棒糖是什么味道？",
+        "bàng bàng táng shì shén me wèi dào",
         (("face-savoring-food", -46, -22, 140), ("lollipop", 54, 40, 140)),
     ),
 )
@@ -79,17 +82,21 @@ QUESTIONS = (
 def _picture(question: Question) -> Clip:
     half = _PICTURE_SIZE / 2
     square = (-half, -half, _PICTURE_SIZE, _PICTURE_SIZE)
-    horizon = -56 if question.river else 44
-    river = "M10 -62Q-70 -30 -40 0Q-130 50 -120 130H120Q130 40 50 -4Q10 -34 50 -60Z"
+    horizon = -62 if question.river else 44
+    river = "M-130 34Q-70 -4 0 -8T130 -54V26Q90 76 20 84T-130 126Z"
     view = [
         svg.rect(*square, svg.gradient("#BFE6FC", "#F0FAF4")),
         svg.path(f"M-130 {horizon}q60 -18 130 -6t130 -4V130H-130Z", "#BDE596"),
-        [svg.path(river, LEAVE), shapes.reeds(-100, 30, 0.5)] if question.river else "",
+        [svg.path(river, LEAVE), shapes.reeds(-96, 10, 0.5), shapes.reeds(92, 122, 0.4)]
+        if question.river
+        else "",
         [svg.picture(*thing) for thing in question.things],
     ]
     clip = Clip()
     clip.add(ui.plate(_PICTURE_SIZE + 28, _PICTURE_SIZE + 28, TOOL, WHITE))
     clip.add(svg.art(square, svg.clipped(svg.rect(*square, "#000", 16), view)))
+    if question.animal:
+        clip.add(animals.figure(question.animal), at=(-54, 108), scale=0.9)
     return clip
 
 
@@ -107,7 +114,7 @@ def _answer(word) -> Clip:
     return ui.word_tile(word.text, 156, TOOL, pinyin=word.pinyin)
 
 
-def honey():
+def honey() -> Art:
     return picture(listening.PRIZE, 84, (0.35, 0.6))
 
 
@@ -122,6 +129,7 @@ def _boy() -> Clip:
     inner.add(cast.idle(right=honey()), last=_JUMP - 1)
     inner.add(leaping.clip(1), first=_JUMP, last=_RIGHT - 1)
     inner.add(cast.cheering(right=honey()), first=_RIGHT, last=_WRONG - 1, sync=True)
+    inner.add(ui.sparkles(190), at=(0, -190), first=_RIGHT, last=_WRONG - 1, sync=True)
     inner.add(listening.head_shake(_carrier(), _END - _WRONG + 1), first=_WRONG, sync=True)
     inner.label("jump", _JUMP).label("right", _RIGHT).label("wrong", _WRONG)
     clip = Clip()

@@ -139,7 +139,9 @@ void Game1Main::listenToKeys() {
 }
 
 void Game1Main::keyHandler(engine::Key key) {
-    if (key == engine::Key::Back || key == engine::Key::Menu) {
+    // A game whose file arrived under an open dialog has not been paused.
+    if (key == engine::Key::Back || key == engine::Key::Menu ||
+        mainClass().get_currentStopStateBol()) {
         return;
     }
     if (_board) {

@@ -112,6 +112,22 @@ TEST_F(ToyShelfTest, AnEarnedToyOpensAfreshEachTimeAndLeadsBackToTheShelf) {
     }
 }
 
+TEST_F(ToyShelfTest, AToyThatArrivesDuringAPauseWaitsAndFollowsLaterPauses) {
+    enterWith(13);
+    player.openToyShelf();
+    app.tap("toy_mc13"); // the clock, which opens with an animation
+    for (int round = 0; round < 2; ++round) {
+        app.deactivate();
+        app.tick(2);
+        const int frame = app.clip("bird_mc").frame();
+        app.tick(10);
+        EXPECT_EQ(app.clip("bird_mc").frame(), frame);
+        app.activate();
+        app.tick(3);
+        EXPECT_EQ(app.clip("bird_mc").frame(), frame + 3);
+    }
+}
+
 TEST_F(RewardTest, AWholeVisitLeavesOnlyTheMusicPlaying) {
     markCoursesCompleted(1);
     player.visit(1);

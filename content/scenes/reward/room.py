@@ -141,8 +141,8 @@ def toy_room(root):
     root.add(_action_panel(list(playing.ACTIONS), 3, 86, TOOL), "normalAction_mc", away)
     root.add(_action_panel(list(feats.ACTIONS), 2, 124, LEAVE), "superAction_mc", away)
     buttons = (
-        ("normal", _portrait(cast.XIAOLI), "小栎", SHINE, (108, 674)),
-        ("super", _portrait(cast.SUPER), "超人", LEAVE, (248, 674)),
+        ("normal", _portrait(cast.XIAOLI), "小栎", SHINE, (108, 669)),
+        ("super", _portrait(cast.SUPER), "超人", LEAVE, (248, 669)),
         ("story", "open-book", "故事", GO, (812, 72)),
         ("toy", "teddy-bear", "玩具", REWARD, (940, 72)),
     )

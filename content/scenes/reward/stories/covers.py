@@ -38,13 +38,9 @@ COVERS = (
 )
 
 
-def color_of(number: int) -> str:
-    return CHEERFUL[(number - 1) % 6 % 5]
-
-
 def book(number: int, scale: float = 1) -> Clip:
     """A closed picture book, 150 by 168, about its middle."""
-    cover, color = COVERS[number - 1], color_of(number)
+    cover, color = COVERS[number - 1], CHEERFUL[(number - 1) % 4]
     sky, ground = cover.setting
     window = (-56, -74, 120, 112)
     painting = [

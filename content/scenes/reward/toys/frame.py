@@ -57,10 +57,6 @@ def fitted(art: Art, size: float) -> Art:
     return svg.sized(size / max(width, height), (-width / 2, -height / 2, width, height), centred)
 
 
-def enlarged(art: Art, scale: float) -> Art:
-    return svg.sized(scale, art.bounds, art.body)
-
-
 def square(size: float) -> Box:
     return Box((-size / 2, -size / 2, size, size))
 

@@ -156,12 +156,16 @@ def garden(root):
     root.add(growth, name="grow_mc", at=_SOIL, decor=True)
     root.add(_tending(), name="get_mc", at=_SOIL, decor=True)
     buttons = (
-        (svg.art(112, watering_can(tint(LEAVE, 0.7))), LEAVE),
-        (scenery.sun(0.56), GO),
+        (svg.art(112, watering_can(LEAVE)), LEAVE),
+        (scenery.sun(0.56), REWARD),
         (svg.art(112, _food_sack()), TOOL),
     )
     for number, ((face, color), y) in enumerate(zip(buttons, _BUTTON_YS), 1):
-        root.add(ui.round_button(face, 140, color), name=f"click_btn{number}", at=(_BUTTONS_X, y))
+        root.add(
+            ui.round_button(face, 140, tint(color, 0.7)),
+            name=f"click_btn{number}",
+            at=(_BUTTONS_X, y),
+        )
     return guide(
         "浇浇水，晒晒太阳，让种子长大吧！",
         "jiāo jiao shuǐ shài shai tài yáng ràng zhǒng zi zhǎng dà ba",

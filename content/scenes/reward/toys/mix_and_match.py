@@ -60,7 +60,7 @@ def _figure(root, kind: str, wardrobe, x: float, side: int, color: str) -> None:
         button = Clip(button=True)
         left = -side * _BUTTON_REACH - 166
         button.add(Box((left, _FEET - y + top * _SCALE, 332, (bottom - top) * _SCALE)))
-        button.add(ui.disc(("billed-cap", "t-shirt", "running-shoe")[part], 108, color))
+        button.add(ui.disc(("billed-cap", "t-shirt", "running-shoe")[part], 108, tint(color, 0.65)))
         root.add(button, name=f"click_{kind}{part + 1}", at=(x + side * _BUTTON_REACH, y))
 
 

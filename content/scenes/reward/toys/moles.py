@@ -17,7 +17,11 @@ _HOLES = (
     ((350, 690), "glass-of-milk"),
     ((630, 690), "ear-of-corn"),
 )
-_START_AT = (916, 664)
+_CROPS = (
+    ("tomato", 190, 370), ("seedling", 490, 360), ("eggplant", 790, 370), ("seedling", 350, 530),
+    ("seedling", 630, 530), ("broccoli", 200, 700), ("seedling", 490, 700), ("carrot", 780, 690),
+)  # fmt: skip
+_START_AT = (916, 674)
 _EARTH, _FUR = "#B98350", "#8D7368"
 _OUT, _HIT, _HIT_END = 2, 80, 112  # the code tells a hit from frame 80 on
 _DEPTH = 150
@@ -41,6 +45,7 @@ def _vegetable_patch(decor):
         ),
         [svg.picture("leafy-green", x, y, 84) for x, y in ((60, 300), (44, 660), (976, 450))],
         svg.picture("watermelon", 110, 724, 76),
+        [svg.picture(name, x, y, 76, standing=True) for name, x, y in _CROPS],
     ]
 
 
@@ -95,13 +100,20 @@ def _hole(food: str, stay: int) -> Clip:
     return clip.effect(effect("giggle"), _HIT + 1).effect(effect("coin"), _HIT + 8)
 
 
+def _invitation() -> Clip:
+    """A mole behind a play sign, which covers the button's stop sign while the game stands still."""
+    clip = Clip(frames=36)
+    clip.add(_mole(True), at=(0, -30), motion=motions.sway(8, frames=36))
+    clip.add(ui.disc("play", 136, GO), motion=motions.pulse(0.07, frames=36))
+    return clip
+
+
 @toy(5, _vegetable_patch)
 def moles(root):
     for index, (at, food) in enumerate(_HOLES):
         root.add(_hole(food, 58 + 3 * index), name=f"click_mc{index + 1}", at=at)
     root.add(ui.round_button("stop", 130, RED), name="start_btn", at=_START_AT)
-    # While the game stands still, this covers the button's stop sign.
-    root.add(motions.pulsing(ui.disc("play", 136, GO)), name="red_mc", at=_START_AT, decor=True)
+    root.add(_invitation(), name="red_mc", at=_START_AT, decor=True)
     return guide(
         "小地鼠拿走了早饭！按开始，点一点它们！",
         "xiǎo dì shǔ ná zǒu le zǎo fàn àn kāi shǐ diǎn yi diǎn tā men",

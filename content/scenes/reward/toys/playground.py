@@ -1,12 +1,12 @@
 """Toy 10: a party at the kindergarten, with three garlands and four games."""
 
 from content.kit import backdrops, cast, motions, scenery, svg, ui
-from content.kit.palette import CHEERFUL, GO, LEAVE, PAPER, PURPLE, RED, REWARD, SHINE, TOOL
-from content.kit.palette import WHITE, WOOD
+from content.kit.palette import CHEERFUL, GO, LEAVE, PAPER, PURPLE, RED, SHINE, TOOL
+from content.kit.palette import WHITE, WOOD, tint
 from tools.content.music import effect, notes
-from tools.content.scene import Art, Box, Clip, Motion, picture
+from tools.content.scene import Art, Clip, picture
 
-from .frame import burst, float_off, guide, note, toy
+from .frame import float_off, guide, note, toy
 
 _FEET = (512, 616)
 _POLES, _POLE_TOP, _SAG = (150, 874), 70, 60
@@ -120,13 +120,13 @@ def playground(root):
     girl.add(cast.idle(cast.BERRY), last=1)
     rope = svg.art(
         90,
-        svg.line("M-22 14C-52 -44 52 -44 22 14", WHITE, 6),
-        svg.line("M-22 12V30M22 12V30", SHINE, 11),
+        svg.line("M-24 8C-50 -36 24 -44 12 -8C4 12 -14 -4 0 -20C22 -42 44 -20 24 8", WHITE, 4),
+        svg.line("M-24 8L-14 30M24 8L14 30", SHINE, 9),
     )
     games = (
         (_kick_ball, "soccer-ball", TOOL),
         (_skip, rope, PURPLE),
-        (_blow_bubbles, "bubbles", LEAVE),
+        (_blow_bubbles, "bubbles", tint(LEAVE, 0.8)),
         (_dance, note(80, RED), GO),
     )
     for number, ((direct, face, color), at) in enumerate(zip(games, _ACTION_BUTTONS), 1):

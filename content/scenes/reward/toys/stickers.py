@@ -11,7 +11,7 @@ _LAND = (
     "rabbit tiger monkey deer chipmunk hedgehog owl snail lady-beetle duck "
     "evergreen-tree deciduous-tree mushroom tulip sunflower rock tent house teddy-bear"
 ).split()
-_SKY = ("sun-with-face", "white-clouds", "bird", "butterfly")
+_SKY = ("sun-with-face", "hot-air-balloon", "bird", "butterfly")
 _ROW = 10
 _SIZE = 88
 

@@ -9,7 +9,7 @@ from tools.content.music import effect
 from tools.content.scene import Box, Clip, symbol
 
 from . import costumes
-from .frame import dashed, enlarged, fitted, guide, holding, square, toy
+from .frame import dashed, fitted, guide, holding, square, toy
 
 _SCALE = 1.6
 _FEET = (512, 580)

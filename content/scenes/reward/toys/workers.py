@@ -3,7 +3,8 @@
 from dataclasses import dataclass
 
 from content.kit import backdrops, cast, motions, svg, ui
-from content.kit.palette import GO, LEAVE, RED, REWARD, TOOL, WHITE, WOOD, shade, tint
+from content.kit.backdrops import furniture
+from content.kit.palette import GO, LEAVE, RED, TOOL, WHITE, WOOD, shade, tint
 from tools.content.music import effect
 from tools.content.scene import Art, Box, Clip, picture
 from tools.content.voice import say
@@ -13,7 +14,7 @@ from .frame import burst, float_off, guide, toy
 from .props import watering_can
 
 _XS, _FLOOR = (180, 512, 844), 660
-_WORKER_AT, _WORKER_SCALE = (-58, 0), 0.86
+_WORKER_AT, _WORKER_SCALE = (-52, 8), 0.86
 _THING_AT = (88, -84)
 _DONE, _FRAMES = 52, 100
 
@@ -49,7 +50,7 @@ _FARMING = (
 )  # fmt: skip
 
 
-def _stall(color: str) -> Art:
+def _stall(color: str, jobs) -> Art:
     stripes = [
         svg.path(f"M{x} -450h52v56a26 24 0 0 1 -52 0Z", WHITE if index % 2 else color)
         for index, x in enumerate(range(-156, 156, 52))
@@ -58,6 +59,7 @@ def _stall(color: str) -> Art:
         (-160, -466, 320, 510),
         svg.rect(-146, -440, 292, 450, tint(color, 0.8), stroke=WOOD, stroke_width=10),
         svg.rect(-156, -14, 312, 54, tint(WOOD), 14),
+        svg.group(furniture.shelf(0, 0, *(job.after for job in jobs)), at=(24, -308), scale=0.82),
         stripes,
         svg.rect(-160, -464, 320, 22, shade(color), 10),
         svg.line("M52 -74V-4M124 -74V-4", shade(WOOD), 11),
@@ -103,6 +105,7 @@ def _worker(who, sign: Art, jobs) -> Clip:
     clip = Clip(button=True).stop(1)
     clip.add(Box((-156, -530, 312, 570)))
     clip.add(cast.waving(who), at=_WORKER_AT, scale=_WORKER_SCALE, last=1)
+    clip.add(picture(jobs[0].before, 96, (0.5, 0.95)), at=_THING_AT, last=1)
     for number, job in enumerate(jobs, 1):
         work, first = _work(who, job), clip.frames + 1
         last = first + work.frames - 1
@@ -121,8 +124,8 @@ def workers(root):
         (costumes.FIREFIGHTER, "fire-engine", RED, _RESCUING),
         (costumes.FARMER, "tractor", TOOL, _FARMING),
     )
-    for x, (_, _, color, _) in zip(_XS, trades):
-        root.add(_stall(color), at=(x, _FLOOR), decor=True)
+    for x, (_, _, color, jobs) in zip(_XS, trades):
+        root.add(_stall(color, jobs), at=(x, _FLOOR), decor=True)
     for number, (x, (who, sign, color, jobs)) in enumerate(zip(_XS, trades), 1):
         worker = _worker(who, ui.disc(sign, 108, tint(color, 0.5)), jobs)
         root.add(worker, name=f"click_mc{number}", at=(x, _FLOOR))

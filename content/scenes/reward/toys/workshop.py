@@ -2,11 +2,11 @@
 
 from dataclasses import dataclass
 
-from content.kit import backdrops, motions, stage, svg, ui
-from content.kit.palette import GO, INK, LEAVE, PAPER, PURPLE, RED, REWARD, SHINE, TEAL, TOOL
-from content.kit.palette import WHITE, shade, tint
+from content.kit import backdrops, motions, shapes, stage, svg, ui
+from content.kit.palette import GO, INK, LEAVE, PURPLE, RED, REWARD, SHINE, TEAL, TOOL
+from content.kit.palette import WHITE, shade
 from tools.content.music import effect
-from tools.content.scene import Art, Box, Clip, Motion, picture
+from tools.content.scene import Art, Box, Clip, Motion
 from tools.content.voice import say
 
 from .frame import burst, dashed, guide, holding, square, toy
@@ -152,7 +152,7 @@ def _drive(car: Car) -> Clip:
     rainbow = svg.art(
         (-424, -424, 848, 436),
         bows,
-        [svg.picture("white-clouds", x, -40, 110) for x in (-366, 366)],
+        [shapes.cloud(x, -10, 0.6) for x in (-366, 366)],
     )
     clip.add(rainbow, at=(0, -90), first=home - 6, motion=motions.fade_in(home - 6, 10), decor=True)
     in_view = Box((-_ROAD[0], -_ROAD[1], *stage.STAGE[2:]))
@@ -165,8 +165,19 @@ def _drive(car: Car) -> Clip:
     return clip.effect(effect("sparkle"), home)
 
 
-@toy(15, backdrops.street)
+def _road() -> Art:
+    marks = svg.line("".join(f"M{x} 744h70" for x in range(20, 1024, 150)), WHITE, 8)
+    return svg.art(
+        (0, 636, 1024, 132),
+        svg.rect(0, 636, 1024, 132, "#8C96AB"),
+        svg.rect(0, 636, 1024, 14, "#D5DAE3"),
+        marks,
+    )
+
+
+@toy(15, backdrops.rain)
 def workshop(root):
+    root.add(_road(), decor=True)
     root.add(ui.plate(890, 164, GO), at=(566, _TRAY_Y), decor=True)
     cars, finish = Clip().stop(1), Clip(button=True).stop(1)
     for number, car in enumerate(_cars(), 1):

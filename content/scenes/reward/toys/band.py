@@ -15,9 +15,9 @@ _FRONT_ROW = [(160 + 176 * n, 700) for n in range(5)]
 
 # An animal, the picture of its instrument, the instrument and its phrase.
 _PLAYERS = (
-    (Animal("lion", "#F5B93C"), "trumpet", "trumpet", "C5:1/2 C5 E5 G5 C6:1 G5"),
+    (Animal("rabbit-face", "#DADADA"), "trumpet", "trumpet", "C5:1/2 C5 E5 G5 C6:1 G5"),
     (Animal("fox", "#FF7A2E"), "saxophone", "saxophone", "E4:1/2 G4 A4:1 G4:1/2 E4 C4:1"),
-    (Animal("rabbit-face", "#DADADA"), "violin", "violin", "G5:1 A5:1/2 G5 E5:1 G5"),
+    (Animal("lion", "#F5B93C"), "violin", "violin", "G5:1 A5:1/2 G5 E5:1 G5"),
     (Animal("mouse-face", "#C4C4C4"), "flute", "flute", "C6:1/2 D6 E6 D6 C6 A5 C6:1"),
     (Animal("koala", "#ABABAB"), "bell", "glockenspiel", "G6:1 E6 G6 C7"),
     (Animal("frog", "#B5CF2E"), "banjo", "banjo", "C4:1/2 G4 E4 G4 A4 G4 C5:1"),
@@ -36,11 +36,11 @@ def _player(animal: Animal, instrument: str, playing: bool) -> Clip:
     clip = Clip(frames=_BEAT * _BEATS + 1).stop(_BEAT * _BEATS + 1) if playing else Clip()
     clip.add(animal.body())
     clip.add(animal.head(), at=NECK, motion=beat(motions.sway(10, 1, 2 * _BEAT, _BEATS // 2)))
-    shaking = motions.sway(-9, 1, _BEAT, _BEATS) + motions.pulse(0.1, 1, _BEAT, _BEATS)
-    clip.add(picture(instrument, 92), at=(0, -48), motion=beat(shaking))
     for side, (x, y) in zip((-1, 1), SHOULDERS):
         strum = motions.sway(26, 1, _BEAT, _BEATS)
         clip.add(animal.arm(), at=(x + 8 * side, y), rotation=12 * side, motion=beat(strum))
+    shaking = motions.sway(-9, 1, _BEAT, _BEATS) + motions.pulse(0.1, 1, _BEAT, _BEATS)
+    clip.add(picture(instrument, 100), at=(0, -48), motion=beat(shaking))
     return clip
 
 

@@ -9,10 +9,10 @@ from tools.content.voice import say
 from .frame import dashed, guide, toy
 
 _VEHICLES = (
-    ("automobile", REWARD, "horn"),
-    ("locomotive", SHINE, "train"),
-    ("sailboat", LEAVE, "ship_horn"),
-    ("tractor", TOOL, "engine"),
+    ("automobile", REWARD),
+    ("locomotive", SHINE),
+    ("sailboat", LEAVE),
+    ("tractor", TOOL),
 )
 _BOARD = (444, 392)
 _CELL, _PITCH, _AISLE = 128, 140, 11
@@ -35,9 +35,9 @@ def _tile(name: str, color: str, size: float = _CELL, given: bool = False) -> Ar
 
 def _cell() -> Clip:
     placed = [
-        motions.once(_tile(name, color), motions.pulse(0.12, 1, 8)) for name, color, _ in _VEHICLES
+        motions.once(_tile(name, color), motions.pulse(0.12, 1, 8)) for name, color in _VEHICLES
     ]
-    givens = [_tile(name, color, given=True) for name, color, _ in _VEHICLES]
+    givens = [_tile(name, color, given=True) for name, color in _VEHICLES]
     return Clip(button=True).add_frames([*placed, dashed(_CELL - 8, _CELL - 8), *givens])
 
 
@@ -52,14 +52,17 @@ def _win() -> Clip:
     """It starts and ends empty, since the board stays in play."""
     clip, last = Clip().stop(1), 110
     showing = motions.pop(2, 12) + motions.vanish(last - 8)
+    veil = svg.art(620, svg.rect(-308, -308, 616, 616, PAPER, 22, opacity=0.75))
+    fading = motions.fade_in(2) + motions.fade_out(last - 8)
+    clip.add(veil, at=_BOARD, first=2, last=last, motion=fading)
     for prize in (ui.halo(520), ui.medal(260)):
         clip.add(prize, at=_BOARD, first=2, last=last, motion=showing)
     clip.add(ui.confetti(900, 700), at=(512, 384), first=2, last=last, sync=True)
-    for index, (name, color, sound) in enumerate(_VEHICLES):
+    for index, (name, color) in enumerate(_VEHICLES):
         first = 8 + 5 * index
         parade = motions.pop(first) + motions.hop(30, first + 10, 14, 4) + motions.vanish(last - 8)
-        at = (_BOARD[0] + (index - 1.5) * 160, 640)
-        clip.add(ui.disc(name, 140, color), at=at, first=first, last=last, motion=parade)
+        at = (_BOARD[0] + (index - 1.5) * 148, 620)
+        clip.add(ui.disc(name, 132, color), at=at, first=first, last=last, motion=parade)
     clip.effect(effect("fanfare"), 3).effect(effect("horn"), last - 14)
     clip.narrate(say("全都放对了，真棒！", "quán dōu fàng duì le zhēn bàng"), 34)
     return clip.stop(clip.frames + 1)
@@ -73,7 +76,7 @@ def car_park(root):
     for index in range(16):
         root.add(cell, name=f"que_mc{index + 1}", at=_place(index))
     root.add(ui.plate(172, 590, GO, PAPER), at=(_CHOICE_X, 337), decor=True)
-    choice = Clip(button=True).add_frames(_tile(name, color, 118) for name, color, _ in _VEHICLES)
+    choice = Clip(button=True).add_frames(_tile(name, color, 118) for name, color in _VEHICLES)
     for number, y in enumerate(_CHOICE_YS, 1):
         root.add(choice, name=f"click_mc{number}", at=(_CHOICE_X, y))
     root.add(ui.round_button("replay", 96), name="replay_btn", at=(_CHOICE_X, 698))

@@ -49,7 +49,7 @@ def _swim(clip: Clip, first: int, motion: Motion) -> None:
 
 
 def _somersault(clip: Clip, first: int) -> None:
-    loop = [(0, 0), (-170, -40), (-130, -170), (110, -170), (170, -20), (0, 0)]
+    loop = [(0, 0), (-170, -40), (-130, -110), (110, -110), (170, -20), (0, 0)]
     _swim(clip, first, motions.fly(loop, first + 2, 44) + motions.spin(1, first + 2, 44))
     clip.effect(effect("spin"), first + 2).effect(effect("splash"), first + 44)
     burst(clip, (0, 0), first + 46, 240)

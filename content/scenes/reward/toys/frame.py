@@ -5,7 +5,8 @@ from content.kit.palette import WHITE
 from tools.content.scene import Art, Box, Clip, scene
 from tools.content.voice import say
 
-_BACK_AT = (60, 58)
+from ...menus.looks import BACK_AT
+
 _TOUCH_FRAMES, _DRAG_FRAMES = 30, 30
 
 
@@ -19,7 +20,7 @@ def toy(number: int, backdrop):
             root.add(backdrop())
             hint = fill(root)
             root.add(hint, name="guide_mc", decor=True)
-            root.add(ui.round_button("back"), name="back_btn", at=_BACK_AT)
+            root.add(ui.round_button("back"), name="back_btn", at=BACK_AT)
 
         return fill
 

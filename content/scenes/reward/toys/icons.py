@@ -18,7 +18,7 @@ _ICONS = {
     9: (
         ("automobile", -32, -36, 60),
         ("sailboat", 32, -32, 60),
-        ("airplane", -32, 32, 60),
+        ("tractor", -32, 32, 60),
         ("locomotive", 32, 30, 60),
     ),
     10: (("balloon", -30, -14, 96), ("soccer-ball", 24, 24, 74)),

@@ -6,7 +6,7 @@ from content.kit import backdrops, cast, shapes, svg, ui
 from content.kit.palette import CHEERFUL, GO, LEAVE, PAPER, PURPLE, RED, SHINE, TEAL, WHITE
 from content.kit.palette import shade, tint
 from tools.content.music import effect
-from tools.content.scene import Box, Clip, symbol
+from tools.content.scene import Art, Box, Clip, symbol
 
 from . import costumes
 from .frame import dashed, fitted, guide, holding, square, toy
@@ -16,7 +16,8 @@ _FEET = (512, 580)
 _RAISED = 50  # degrees that the arms are held out
 _TRAY_Y = 684
 _TRAY_XS = [192 + 160 * n for n in range(5)]
-_LIMBS = (-104, -146, 208, 152)
+_CHEST = (-50, -146, 100, 96)
+_SLEEVES = [(-92, -146, 78, 72), (14, -146, 78, 72)]
 
 symbol("$$clickSound", "snap")(effect)
 
@@ -77,14 +78,35 @@ def _woollens():
     return mittens, svg.group(scarf, muffs)
 
 
-# From the inside out, with the bounds of each layer's front and of the whole.
+def _woollens_laid_out() -> str:
+    return svg.group(
+        svg.line("M-40 -22C-44 -72 44 -72 40 -22", shade(LEAVE), 7),
+        svg.mirrored(svg.circle(40, -20, 17, LEAVE), svg.circle(40, -20, 9, WHITE)),
+        svg.line("M14 16L22 52", shade(LEAVE, 0.1), 20),
+        svg.line("M10 36L28 33M12 47L30 44", WHITE, 4),
+        svg.line("M-34 10Q0 26 34 10", LEAVE, 20),
+    )
+
+
+# From the inside out, with the areas that each layer's back and front take up. They are close, so
+# that a tap reaches the layer that it seems to touch.
 _LAYERS = (
-    (_underwear, (-50, -146, 100, 96), (-92, -146, 184, 128)),
-    (_sweater, (-50, -146, 100, 96), (-92, -146, 184, 96)),
-    (_dungarees, (-48, -142, 96, 96), (-52, -142, 104, 146)),
-    (_coat, (-58, -146, 116, 110), (-94, -148, 188, 112)),
-    (_woollens, (-100, -220, 200, 144), (-102, -220, 204, 152)),
+    (_underwear, [(-92, -146, 184, 128)], _CHEST),
+    (_sweater, _SLEEVES, _CHEST),
+    (_dungarees, [(-52, -72, 104, 76)], (-48, -142, 96, 96)),
+    (_coat, _SLEEVES, (-58, -146, 116, 110)),
+    (_woollens, [(-102, -110, 48, 46), (54, -110, 48, 46)], (-100, -220, 200, 144)),
 )
+
+
+def _pieces() -> list[Art]:
+    return [
+        fitted(svg.art((-92, -146, 184, 128), _underwear()), 132),
+        fitted(svg.art((-92, -146, 184, 96), _sweater()), 132),
+        fitted(svg.art((-52, -142, 104, 146), _dungarees()), 104),
+        fitted(svg.art((-94, -148, 188, 112), _coat()), 132),
+        fitted(svg.art(130, _woollens_laid_out()), 108),
+    ]
 
 
 def _figure() -> Clip:
@@ -93,8 +115,8 @@ def _figure() -> Clip:
     figure = Clip()
     figure.add(holding(Box([side * _SCALE for side in (-130, -340, 260, 340)])), name="hit_mc")
 
-    def add_layer(name: str, index: int, bounds, drawing: str) -> None:
-        layer = holding(svg.sized(_SCALE, bounds, drawing), button=True)
+    def add_layer(name: str, index: int, areas, drawing: str) -> None:
+        layer = holding(*(svg.sized(_SCALE, area, drawing) for area in areas), button=True)
         figure.add(layer, name=f"{name}{len(_LAYERS) - index}", hidden=True)
 
     bare = (
@@ -104,12 +126,12 @@ def _figure() -> Clip:
         costumes.arms(boy, _RAISED),
     )
     figure.add(svg.sized(_SCALE, whole, bare), decor=True)
-    for index, (draw, bounds, _) in enumerate(_LAYERS):
+    for index, (draw, back_areas, front_area) in enumerate(_LAYERS):
         back, front = draw()
-        add_layer("back", index, _LIMBS, back)
+        add_layer("back", index, back_areas, back)
         if draw is _woollens:
             figure.add(svg.sized(_SCALE, whole, costumes.head(boy, "glad")), decor=True)
-        add_layer("mc", index, bounds, front)
+        add_layer("mc", index, [front_area], front)
     return figure
 
 
@@ -122,9 +144,8 @@ def winter(root):
         root.add(
             ui.badge(str(index + 1), 46, CHEERFUL[index]), at=(x - 56, _TRAY_Y - 66), decor=True
         )
-    for index, ((draw, _, bounds), x) in enumerate(zip(_LAYERS, _TRAY_XS)):
-        size = 104 if draw is _dungarees else 132
-        piece = holding(square(120), fitted(svg.art(bounds, draw()), size), button=True)
+    for index, (look, x) in enumerate(zip(_pieces(), _TRAY_XS)):
+        piece = holding(square(120), look, button=True)
         root.add(piece, name=f"click_mc{len(_LAYERS) - index}", at=(x, _TRAY_Y))
     return guide(
         "下雪了！从里到外，帮我穿上衣服吧！",

@@ -39,8 +39,8 @@ _COOKING = (
     Job("spoon", "strawberry", "bowl-with-spoon", "birthday-cake", "wobble", "蛋糕做好了！", "dàn gāo zuò hǎo le"),
 )  # fmt: skip
 _RESCUING = (
-    Job("fire-extinguisher", "droplet", "fire", "house-with-garden", "wind", "火灭了！", "huǒ miè le"),
     Job("ladder", "red-heart", "crying-cat", "smiling-cat-with-heart-eyes", "footsteps", "小猫得救了！", "xiǎo māo dé jiù le"),
+    Job("fire-extinguisher", "droplet", "fire", "house-with-garden", "wind", "火灭了！", "huǒ miè le"),
     Job("sponge", "bubbles", "foam", "fire-engine", "squeak", "消防车洗干净了！", "xiāo fáng chē xǐ gān jìng le"),
 )  # fmt: skip
 _FARMING = (
@@ -74,11 +74,7 @@ def _work(who, job: Job) -> Clip:
         else picture(job.tool, 84, (0.4, 0.7))
     )
     line = say(job.text, job.pinyin)
-    actor = (
-        cast.Actor(who)
-        .hold("right", tool, last=_DONE)
-        .pose(8, right=100, turn=1, face="determined")
-    )
+    actor = cast.Actor(who).hold("right", tool, last=_DONE).pose(8, right=100, turn=1, face="glad")
     for frame in range(14, _DONE - 6, 12):
         actor.pose(frame, right=124, right_prop=-8, body=-2)
         actor.pose(frame + 6, right=96, right_prop=30, body=4)

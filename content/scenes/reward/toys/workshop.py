@@ -120,7 +120,9 @@ def _cars() -> list[Car]:
 
 
 def _unfinished(car: Car) -> Clip:
+    """The body with its gaps, and the tray, which goes with it when the car is done."""
     clip = holding(svg.art(_BODY_BOUNDS, car.body))
+    clip.add(ui.plate(890, 164, GO), at=(566 - _ROAD[0], _TRAY_Y - _ROAD[1]))
     for number, (part, at) in enumerate(car.parts, 1):
         _, _, width, height = part.bounds
         gap = Clip().stop(1)
@@ -178,7 +180,6 @@ def _road() -> Art:
 @toy(15, backdrops.rain)
 def workshop(root):
     root.add(_road(), decor=True)
-    root.add(ui.plate(890, 164, GO), at=(566, _TRAY_Y), decor=True)
     cars, finish = Clip().stop(1), Clip(button=True).stop(1)
     for number, car in enumerate(_cars(), 1):
         only = dict(first=number, last=number)

@@ -21,7 +21,7 @@ _PLAYERS = (
     (Animal("mouse-face", "#C4C4C4"), "flute", "flute", "C6:1/2 D6 E6 D6 C6 A5 C6:1"),
     (Animal("koala", "#ABABAB"), "bell", "glockenspiel", "G6:1 E6 G6 C7"),
     (Animal("frog", "#B5CF2E"), "banjo", "banjo", "C4:1/2 G4 E4 G4 A4 G4 C5:1"),
-    (Animal("monkey-face", "#B98552"), "maracas", "drums", "shaker:1/2 shaker shaker:1 shaker:1/2 shaker shaker:1"),
+    (Animal("monkey-face", "#B98552"), "maracas", "drums", "shaker+conga:1/2 shaker shaker+conga:1 shaker+conga:1/2 shaker shaker+conga:1"),
     (Animal("cat-face", "#FFC22E"), "musical-keyboard", "piano", "C5:1/2 D5 E5 G5 A5 G5 C5+E5+G5:1"),
     (Animal("bear", "#8A6254"), "drum", "drums", "kick:1 snare kick:1/2 kick snare:1"),
     (Animal("pig-face", "#FFC9B3"), "accordion", "accordion", "C4+E4+G4:1 G3 C4+E4+A4 C4+E4+G4"),

@@ -5,11 +5,11 @@ from dataclasses import dataclass
 from content.kit import motions
 from content.kit.palette import GO, INK, LEAVE, PAPER, PURPLE, RED, REWARD, SHINE, TEAL, WHITE
 from content.kit.palette import shade, tint
+from content.kit.storybook.faces import LOOP, face
 from content.kit.svg import art, circle, ellipse, gradient, group, line, mirrored, path, polar
 from content.kit.svg import polygon
 from tools.content.scene import Clip
 
-from .faces import LOOP, face
 
 _HEAD_AT, _SHOULDER = (0, -158), (40, -94)
 _PINK = "#FFB9C6"

@@ -2,12 +2,12 @@
 
 from content.kit import motions, svg
 from content.kit.palette import CHEERFUL, INK, PAPER, RED, REWARD, SHINE, WHITE, shade
+from content.kit.storybook.faces import LOOP
 from content.kit.svg import circle, ellipse, gradient, group, line, path, rect
 from tools.content.scene import Clip
 
 from . import animals
 from .animals import figure
-from .faces import LOOP
 
 _VARNISH = "#C9692E"
 

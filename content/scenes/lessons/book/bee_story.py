@@ -5,14 +5,15 @@ from functools import partial
 from content.kit import motions, scenery, shapes, svg, ui
 from content.kit.palette import GO, PAPER, PURPLE, RED, REWARD, SHINE, WHITE, tint
 from content.kit.shapes import bush, tree
+from content.kit.storybook import faces, places, props
+from content.kit.storybook.fliers import bee, bird
+from content.kit.storybook.props import flower, rising, standing
 from content.kit.svg import circle, ellipse, gradient, group, line, path, rect
 from tools.content.scene import Motion, picture
 from tools.content.voice import say
 
-from . import animals, faces, places, props
-from .fliers import bee, bird
+from . import animals
 from .page import page
-from .props import flower, rising, standing
 
 _WATER = gradient("#86D4F2", "#3FA5E0", "#3FA5E0")
 _LOOP_THE_LOOP = [(0, 0), (80, -20), (90, -90), (10, -110), (-50, -50), (0, 0)]

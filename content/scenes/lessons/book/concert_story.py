@@ -2,16 +2,17 @@
 
 from content.kit import cast, motions, shapes, svg, ui
 from content.kit.palette import GO, LEAVE, PAPER, PURPLE, RED, REWARD, SHINE, WHITE
+from content.kit.storybook import places, props
+from content.kit.storybook.fliers import bird
+from content.kit.storybook.places import bandstand, woods
+from content.kit.storybook.props import NOTES, flower, note, rising, standing
 from content.kit.svg import ellipse, group, line
 from tools.content.scene import Clip, Text, picture
 from tools.content.voice import say
 
-from . import animals, band, places, props
+from . import animals, band
 from .animals import figure
-from .fliers import bird
 from .page import CHILD_AREA, page
-from .places import bandstand, woods
-from .props import NOTES, flower, note, rising, standing
 
 _DUSK = dict(leaves="#3F8F5A", grass="#5FA55C", far="#8F9FC0")
 _FLOOR = 500  # where the musicians stand when the stage fills the page

@@ -95,6 +95,23 @@ TEST_F(WordTest, TheChoiceSpansTheCourses) {
     }
 }
 
+TEST_F(WordTest, TheInvitationWaitsOutAPauseAndGivesWayToATip) {
+    enter(1);
+    const std::size_t quiet = app.playingSounds().size();
+    app.tick(25);
+    EXPECT_THAT(app.playingSounds(), testing::SizeIs(quiet + 1));
+    app.deactivate();
+    app.tick(200);
+    app.activate();
+    app.tick(2);
+    EXPECT_THAT(app.playingSounds(), testing::SizeIs(quiet + 1));
+
+    app.tap("classItem1");
+    app.tick(12); // past the click
+    EXPECT_THAT(app.playingSounds(),
+                testing::UnorderedElementsAre("ReadCourseMainBgSound", sound("notAllow_mp3")));
+}
+
 TEST_F(WordTest, ATestNeedsSixToThirtyWords) {
     enter(1);
     tapWords(3);

@@ -32,7 +32,9 @@ WordsChosenView::WordsChosenView(const PerCourse<bool>& completed, const WordFla
     initButtons();
     initClassItems();
     initWordItems();
-    if (!getCurrentUnlockClassNum()) {
+    if (getCurrentUnlockClassNum()) {
+        _invitation.start(_skin.clip("alreadyChoseNum_mc"), {});
+    } else {
         _guideModule.open(*this);
         _guideModule.on(GuideEvent::CLOSE_EVENT, [this] { _guideModule.close(); });
     }
@@ -40,17 +42,20 @@ WordsChosenView::WordsChosenView(const PerCourse<bool>& completed, const WordFla
 
 void WordsChosenView::pause() {
     _guideModule.pause();
+    _invitation.pause();
     _tipsSound.pauseSound();
 }
 
 void WordsChosenView::resume() {
     _guideModule.resume();
+    _invitation.resume();
     _tipsSound.continueSound();
 }
 
 void WordsChosenView::dispose() {
     _listeners = {};
     _guideModule.close();
+    _invitation.cancel();
     _tipsSound.gc();
 }
 
@@ -146,13 +151,18 @@ void WordsChosenView::showArtNumber() {
     display.child("num2_mc").setVisible(count >= 100);
 }
 
+void WordsChosenView::sayTip(std::string_view symbol) {
+    _invitation.cancel();
+    speak(_tipsSound, symbol);
+}
+
 void WordsChosenView::onSelectClassItem(unsigned course) {
     if (course == _currentSelectedClassIndex) {
         return;
     }
     ExaminationDispather::soundPublicClickEffect();
     if (!_classUnlockDataArr.at(course)) {
-        speak(_tipsSound, "$_notAllow_mp3_examinationModule");
+        sayTip("$_notAllow_mp3_examinationModule");
         return;
     }
     _currentSelectedClassIndex = course;
@@ -186,9 +196,9 @@ void WordsChosenView::onReChooseWords() {
 void WordsChosenView::onStartExamination() {
     const std::size_t count = flagged(_alreadySelectedWordsArr).size();
     if (count < ConfigConst::MIN_SELECT_WORD_NUMS) {
-        speak(_tipsSound, "$_lessWords_mp3_examinationModule");
+        sayTip("$_lessWords_mp3_examinationModule");
     } else if (count > ConfigConst::MAX_SELECT_WORD_NUMS) {
-        speak(_tipsSound, "$_extraWords_mp3_examinationModule");
+        sayTip("$_extraWords_mp3_examinationModule");
     } else {
         bus().dataObject = {_alreadySelectedWordsArr, *_currentSelectedClassIndex};
         bus().send(ExaminationEvent::FINISHED_WORDS_SELECTION_EVENT);

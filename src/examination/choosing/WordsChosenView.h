@@ -2,6 +2,7 @@
 
 #include "examination/common/ExaminationDispather.h"
 #include "examination/windows/GuideOfWordChosnWindow.h"
+#include "services/motion/PlayThrough.h"
 
 #include <optional>
 
@@ -26,6 +27,7 @@ private:
     void freshClassItems();
     void freshWordItems();
     void showArtNumber();
+    void sayTip(std::string_view symbol);
 
     void onSelectClassItem(unsigned course);
     void onSelectWords(unsigned index);
@@ -43,6 +45,7 @@ private:
     std::optional<unsigned> _currentSelectedClassIndex;
     engine::Clip& _skin;
     std::vector<std::pair<unsigned, engine::ClipPtr>> _classItems; // each with its course
+    services::PlayThrough _invitation; // the count display, whose timeline says what to do
     services::ControlSound _tipsSound;
     ViewSlot<GuideOfWordChosnWindow> _guideModule;
 };

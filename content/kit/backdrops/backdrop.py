@@ -20,10 +20,14 @@ class Backdrop:
             clip.add(decor, decor=True)
         return clip
 
+    def painting(self) -> list:
+        """Its still SVG parts, to paint more over or to enlarge."""
+        return self._paint(Clip())
+
     def thumbnail(self, width: float, height: float, radius: float = 16) -> Art:
         """The painting made small and cropped to a rounded box about the origin."""
         scale = max(width / stage.VIEW[2], height / stage.HEIGHT)
         corner = tuple(-scale * middle for middle in stage.CENTRE)
         bounds = (-width / 2, -height / 2, width, height)
-        painting = svg.group(self._paint(Clip()), at=corner, scale=scale)
+        painting = svg.group(self.painting(), at=corner, scale=scale)
         return svg.art(bounds, svg.clipped(svg.rect(*bounds, "#000", radius), painting))

@@ -1,19 +1,14 @@
 """The little bee and the little bird. Both look to the right, with the origin in their middle."""
 
-from content.kit import motions
 from content.kit.palette import GO, INK, REWARD, WHITE, shade
 from content.kit.svg import art, circle, clipped, ellipse, gradient, group, line, mirrored, path
 from tools.content.scene import Clip
 
-from .faces import LOOP, face
+from .faces import LOOP, beats, face, is_open_mouthed
 
 _GOLD = gradient("#FFE066", "#FFC02E")
 _STRIPE = "#6B4226"
 _FEATHER, _WING, _BREAST = "#55B8F2", "#2F97DC", "#FFF3D6"
-
-
-def _beats(frames: int, **values):
-    return motions.cycle(1, frames, LOOP // frames, **values)
 
 
 def bee(mood: str = "smile", flying: bool = True, holding: str = "") -> Clip:
@@ -23,7 +18,7 @@ def bee(mood: str = "smile", flying: bool = True, holding: str = "") -> Clip:
     wing = ellipse(0, -42, 25, 44, "#EAF8FF", stroke="#9CD3F2", stroke_width=3, opacity=0.92)
     vein = line("M0 -6V-56M0 -30l-11 -14M0 -30l11 -14", "#BFE4F8", 2.5)
     wings = [group(wing, vein, rotation=-48, scale=0.85), group(wing, vein, rotation=-10)]
-    flutter = _beats(4, scale_y=(1, 0.7, 1)) if flying else None
+    flutter = beats(4, scale_y=(1, 0.7, 1)) if flying else None
     clip.add(art((-70, -92, 100, 102), wings), at=(-34, -12), motion=flutter)
 
     tummy = ellipse(0, 0, 60, 45, _GOLD)
@@ -62,7 +57,7 @@ def bird(mood: str = "smile", flying: bool = False, holding: str = "") -> Clip:
     )
     wing = art((-88, -62, 92, 80), feathers, line("M-62 -32L-30 -14M-54 -14L-30 -6", _FEATHER, 3))
     if flying:
-        clip.add(wing, at=(0, -20), rotation=50, motion=_beats(12, rotation=(0, -26, 0)))
+        clip.add(wing, at=(0, -20), rotation=50, motion=beats(12, rotation=(0, -26, 0)))
     plump = path(
         "M-62 14Q-48 -6 -40 -30C-26 -84 74 -84 76 -10C78 44 44 64 6 64Q-46 64 -62 14Z", _FEATHER
     )
@@ -80,10 +75,9 @@ def bird(mood: str = "smile", flying: bool = False, holding: str = "") -> Clip:
         )
     )
     clip.add(face(mood, 36, 0.78, mouth=False), at=(32, -26))
-    opened = mood in ("glad", "happy", "singing", "startled")
-    clip.add(art((-90, -70, 200, 150), holding, _beak(opened)), at=(38, -18))
+    clip.add(art((-90, -70, 200, 150), holding, _beak(is_open_mouthed(mood))), at=(38, -18))
     if flying:
-        clip.add(wing, at=(-14, 12), rotation=22, motion=_beats(12, rotation=(0, -62, 0)))
+        clip.add(wing, at=(-14, 12), rotation=22, motion=beats(12, rotation=(0, -62, 0)))
     else:
         folded = path("M-8 4Q-44 -8 -62 26Q-20 60 -4 24Z", _WING)
         clip.add(art((-66, -4, 68, 50), folded, line("M-44 26Q-28 32 -18 22", INK, 2, opacity=0.2)))

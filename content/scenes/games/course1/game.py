@@ -2,7 +2,7 @@
 
 from content.kit import backdrops, cast, motions, scenery, stage, ui
 from content.kit.movie import Movie, Player, Shot
-from content.scenes.lessons.book import animals
+from content.kit.storybook import animals
 from tools.content.music import effect, tune
 from tools.content.scene import Clip, picture, scene, speech, symbol
 

@@ -5,7 +5,7 @@ from dataclasses import dataclass
 from content.kit import cast, motions, shapes, svg, ui
 from content.kit.movie import Movie
 from content.kit.palette import GO, LEAVE, TOOL, WHITE
-from content.scenes.lessons.book import animals
+from content.kit.storybook import animals
 from tools.content.music import effect
 from tools.content.scene import Art, Clip, picture
 

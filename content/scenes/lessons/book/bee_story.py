@@ -5,14 +5,13 @@ from functools import partial
 from content.kit import motions, scenery, shapes, svg, ui
 from content.kit.palette import GO, PAPER, PURPLE, RED, REWARD, SHINE, WHITE, tint
 from content.kit.shapes import bush, tree
-from content.kit.storybook import faces, places, props
+from content.kit.storybook import animals, faces, places, props
 from content.kit.storybook.fliers import bee, bird
 from content.kit.storybook.props import flower, rising, standing
 from content.kit.svg import circle, ellipse, gradient, group, line, path, rect
 from tools.content.scene import Motion, picture
 from tools.content.voice import say
 
-from . import animals
 from .page import page
 
 _WATER = gradient("#86D4F2", "#3FA5E0", "#3FA5E0")

@@ -2,7 +2,8 @@
 
 from content.kit import cast, motions, shapes, svg, ui
 from content.kit.palette import GO, LEAVE, PAPER, PURPLE, RED, REWARD, SHINE, WHITE
-from content.kit.storybook import places, props
+from content.kit.storybook import animals, band, places, props
+from content.kit.storybook.animals import figure
 from content.kit.storybook.fliers import bird
 from content.kit.storybook.places import bandstand, woods
 from content.kit.storybook.props import NOTES, flower, note, rising, standing
@@ -10,8 +11,6 @@ from content.kit.svg import ellipse, group, line
 from tools.content.scene import Clip, Text, picture
 from tools.content.voice import say
 
-from . import animals, band
-from .animals import figure
 from .page import CHILD_AREA, page
 
 _DUSK = dict(leaves="#3F8F5A", grass="#5FA55C", far="#8F9FC0")

@@ -3,14 +3,13 @@
 from content.kit import cast, motions, scenery, shapes, svg, ui
 from content.kit.palette import GO, PURPLE, RED, REWARD, SHINE, WHITE
 from content.kit.shapes import band, bush, tree
-from content.kit.storybook import faces, places, props
+from content.kit.storybook import animals, faces, places, props
 from content.kit.storybook.fliers import bird
 from content.kit.storybook.props import flower, leaf, rising, standing, twig
 from content.kit.svg import circle, ellipse, glow, gradient, group, line, path
 from tools.content.scene import Clip, picture
 from tools.content.voice import say
 
-from . import animals
 from .page import CHILD_AREA, page
 
 _AUTUMN = ("#F2A03A", RED, SHINE, "#7CC24A")

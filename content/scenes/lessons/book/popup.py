@@ -2,10 +2,9 @@
 
 from content.kit import cast, motions, svg, ui
 from content.kit.palette import ACCENT, GO, WHITE
-from content.kit.storybook import fliers, props
+from content.kit.storybook import animals, fliers, props
 from tools.content.scene import Clip, Motion, picture
 
-from . import animals
 
 AT = (512, 330)
 _WIDTH, _HEIGHT, _WINDOW = 720, 400, 320

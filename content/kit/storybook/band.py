@@ -2,12 +2,12 @@
 
 from content.kit import motions, svg
 from content.kit.palette import CHEERFUL, INK, PAPER, RED, REWARD, SHINE, WHITE, shade
-from content.kit.storybook.faces import LOOP
 from content.kit.svg import circle, ellipse, gradient, group, line, path, rect
 from tools.content.scene import Clip
 
 from . import animals
 from .animals import figure
+from .faces import LOOP
 
 _VARNISH = "#C9692E"
 
@@ -26,18 +26,22 @@ def _violin(x, y, rotation) -> str:
     )
 
 
-def drummer(playing: bool) -> Clip:
-    drum = [
+def drum() -> str:
+    return group(
         path("M-66 -58V-4Q0 26 66 -4V-58Z", gradient("#F2695A", RED, across=True)),
         line("M-64 -48L-44 2L-22 -40L0 8L22 -40L44 2L64 -48", SHINE, 4),
         line("M-66 -4Q0 26 66 -4", SHINE, 8),
         ellipse(0, -58, 66, 17, PAPER, stroke=SHINE, stroke_width=7),
-    ]
+    )
+
+
+def drummer(playing: bool, animal: animals.Animal = animals.BEAR, mood: str = "") -> Clip:
+    mood = mood or ("happy" if playing else "glad")
     clip = Clip(LOOP)
     clip.bounds = (-90, -230, 180, 250)
     swing = (22, 22) if playing else (0, 0)
-    clip.add(figure(animals.BEAR, "happy" if playing else "glad", (62, 62), swing, 8), at=(0, -8))
-    clip.add(svg.art((-72, -80, 144, 98), drum), at=(0, 8))
+    clip.add(figure(animal, mood, (62, 62), swing, 8), at=(0, -8))
+    clip.add(svg.art((-72, -80, 144, 98), drum()), at=(0, 8))
     stick = svg.art((-8, -8, 74, 24), line("M0 0L52 4", "#8A5A30", 6), circle(54, 4, 9, RED))
     for side in (-1, 1):
         beating = dict(frames=8, times=LOOP // 8)

@@ -1,6 +1,7 @@
 #include "games/GameTable.h"
 
 #include "games/course1/Game_1_Handler.h"
+#include "games/course2/Game_2_Handler.h"
 #include "games/course3/Game_3_Handler.h"
 
 #include <fmt/core.h>
@@ -21,6 +22,7 @@ std::unique_ptr<services::IGameModule> make() {
 const std::map<std::string_view, Maker>& table() {
     static const std::map<std::string_view, Maker> handlers{
         {"com.tovek.games.gameClass.Game_1_Handler", make<course1::Game_1_Handler>},
+        {"com.tovek.games.gameClass.Game_2_Handler", make<course2::Game_2_Handler>},
         {"com.tovek.games.gameClass.Game_3_Handler", make<course3::Game_3_Handler>},
     };
     return handlers;

@@ -110,7 +110,8 @@ TEST_P(EveryGameTest, LeavesNothingBehindWheneverItIsLeft) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Courses, EveryGameTest,
-                         testing::Values(Game{1, "4", "16"}, Game{3, "7", "15"}),
+                         testing::Values(Game{1, "4", "16"}, Game{2, "6", "16"},
+                                         Game{3, "7", "15"}),
                          [](const auto& game) { return std::to_string(game.param.course); });
 
 } // namespace

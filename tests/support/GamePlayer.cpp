@@ -1,6 +1,7 @@
 #include "support/GamePlayer.h"
 
 #include "support/Course1Player.h"
+#include "support/Course2Player.h"
 #include "support/Course3Player.h"
 
 namespace support {
@@ -10,6 +11,8 @@ std::unique_ptr<GamePlayer> GamePlayer::forCourse(unsigned course, drive::Driver
     switch (course) {
     case 1:
         return std::make_unique<Course1Player>(driver, style);
+    case 2:
+        return std::make_unique<Course2Player>(driver, style);
     case 3:
         return std::make_unique<Course3Player>(driver, style);
     default:

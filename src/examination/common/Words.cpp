@@ -1,5 +1,7 @@
 #include "examination/common/Words.h"
 
+#include "services/curriculum/SoundNames.h"
+
 #include <fmt/core.h>
 
 namespace examination {
@@ -9,11 +11,11 @@ std::string Word::label() const {
 }
 
 std::string Word::characterSound() const {
-    return fmt::format("$_wordMp3_{}_{}_examinationModule", course, index);
+    return services::askedWordSound(course, index);
 }
 
 std::string Word::phraseSound() const {
-    return fmt::format("$_wordsMp3_{}_{}_examinationModule", course, index);
+    return services::askedPhraseSound(course, index);
 }
 
 Words flagged(const WordFlags& flags) {

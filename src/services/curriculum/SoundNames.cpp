@@ -20,4 +20,12 @@ std::string bookWordSound(unsigned course, unsigned word) {
     return fmt::format("$_mp3_picbooks_term_{}_{}", course, word);
 }
 
+std::string askedWordSound(unsigned course, unsigned word) {
+    return fmt::format("$_wordMp3_{}_{}_examinationModule", course, word);
+}
+
+std::string askedPhraseSound(unsigned course, unsigned word) {
+    return fmt::format("$_wordsMp3_{}_{}_examinationModule", course, word);
+}
+
 } // namespace services

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "games/course2/Level.h"
+
+namespace games::course2 {
+
+// The bee level. The child picks the character heard, and a soap bubble carries its bee home.
+class Level1 : public Level {
+public:
+    explicit Level1(engine::ClipPtr content);
+
+private:
+    std::vector<int> initContent() override;
+    void layOutQuestion() override;
+    std::vector<services::KeyData> focusItems() override;
+    void onIncorrectReplyOver() override { clearChoice(); }
+    void onDelayOver() override { clearChoice(); }
+
+    void onAnswerLogic(int slot);
+    void blowBubble();
+    void carryBee();
+    void clearChoice();
+    engine::Clip& word(int slot) const { return piece("word", slot); }
+    engine::Clip& bee(int slot) const;
+
+    int _chosenSlot = 0;
+};
+
+} // namespace games::course2

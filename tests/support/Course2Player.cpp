@@ -1,0 +1,53 @@
+#include "support/Course2Player.h"
+
+#include "services/Services.h"
+
+#include <fmt/core.h>
+
+namespace support {
+
+namespace {
+
+constexpr int wordCount = 8;
+
+} // namespace
+
+void Course2Player::move() {
+    if (!listen()) {
+        return;
+    }
+    _lastWasWrong = _style.withMistakes && !_lastWasWrong;
+    if (_app.find("op0_mc")) {
+        operate(piece("op", !_lastWasWrong));
+        operate(piece("nest", true));
+    } else {
+        operate(piece("word", !_lastWasWrong));
+    }
+}
+
+bool Course2Player::listen() {
+    for (const std::string& sound : _app.playingSounds()) {
+        for (unsigned word = 0; word < wordCount; ++word) {
+            if (sound == services::askedWordSound(1, word) ||
+                sound == services::askedPhraseSound(1, word)) {
+                _word = static_cast<int>(word);
+            }
+        }
+    }
+    return _app.canTap("resound_mc");
+}
+
+std::string Course2Player::piece(const std::string& kind, bool fitting) {
+    for (int number = 0;; ++number) {
+        const std::string name = fmt::format("{}{}_mc", kind, number);
+        if (!_app.find(name)) {
+            return {};
+        }
+        const std::string face = name + "/word_mc";
+        if (_app.shown(face) && ((_app.clip(face).frame() - 1) % wordCount == _word) == fitting) {
+            return name;
+        }
+    }
+}
+
+} // namespace support

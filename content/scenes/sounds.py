@@ -16,7 +16,7 @@ PRAISES = (
     ("你找到了！", "nǐ zhǎo dào le"),
     ("真了不起！", "zhēn liǎo bu qǐ"),
     ("完全正确！", "wán quán zhèng què"),
-    ("你真认真！", "nǐ zhēn rèn zhēn"),
+    ("学得很认真！", "xué de hěn rèn zhēn"),
     ("为你鼓掌！", "wèi nǐ gǔ zhǎng"),
     ("你学会了！", "nǐ xué huì le"),
     ("非常好！", "fēi cháng hǎo"),

@@ -14,8 +14,8 @@ LINES = {
         "xiān qù xué wán yī kè zài lái zhè lǐ zhǎo xiǎo yú cè yi cè nǐ rèn shi de zì ba",
     ),
     "showResult_mp3": ("你真棒！这些字，你都找到了！", "nǐ zhēn bàng zhè xiē zì nǐ dōu zhǎo dào le"),
-    "wordTipsMp3": ("仔细听字音，点带着这个字的小鱼。", "zǐ xì tīng zì yīn diǎn dài zhe zhè ge zì de xiǎo yú"),
-    "wordsTipsMp3": ("仔细听词语，点带着这个词的小鱼。", "zǐ xì tīng cí yǔ diǎn dài zhe zhè ge cí de xiǎo yú"),
+    "wordTipsMp3": ("仔细听，哪条小鱼带着这个字？", "zǐ xì tīng nǎ tiáo xiǎo yú dài zhe zhè ge zì"),
+    "wordsTipsMp3": ("仔细听，哪条小鱼带着这个词？", "zǐ xì tīng nǎ tiáo xiǎo yú dài zhe zhè ge cí"),
     "nextQuestion_level1_mp3": ("请找这个字。", "qǐng zhǎo zhè ge zì"),
     "nextQuestion_level2_mp3": ("请找这个词。", "qǐng zhǎo zhè ge cí"),
 }

@@ -16,7 +16,7 @@ _STORY_NOTES = (
 )
 _STEPS = (
     ("一、读绘本", looks.book_face, "听故事，点画面，\n在句子里遇见生字。"),
-    ("二、上课堂", looks.classroom_face, "听字音，看笔顺，\n借图画认识词语。"),
+    ("二、学汉字", looks.classroom_face, "听字音，看笔顺，\n借图画认识词语。"),
     ("三、玩游戏", looks.game_face, "把字一个个认出来，\n玩着玩着就记住了。"),
 )
 _MODULE_NOTES = (

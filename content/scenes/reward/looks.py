@@ -8,7 +8,7 @@ from ..menus import looks as menus
 
 COURSES = range(1, 16)
 
-_HOW = "看绘本，上课，玩游戏，", "kàn huì běn shàng kè wán yóu xì"
+_HOW = "读绘本，学汉字，玩游戏，", "dú huì běn xué hàn zì wán yóu xì"
 speech("$nullPlaceSound", f"{_HOW[0]}就能得到奖励啦！", f"{_HOW[1]} jiù néng dé dào jiǎng lì la")
 speech("$nullStorySound", f"{_HOW[0]}就能得到新故事！", f"{_HOW[1]} jiù néng dé dào xīn gù shi")
 speech("$nullToySound", f"{_HOW[0]}就能得到新玩具！", f"{_HOW[1]} jiù néng dé dào xīn wán jù")

@@ -20,7 +20,7 @@ speech(
 )
 speech(
     "$haveNoActionSound",
-    "这个动作，我还不会，先去学新课吧！",
+    "这个动作我还不会，先去学新课吧！",
     "zhè ge dòng zuò wǒ hái bù huì xiān qù xué xīn kè ba",
 )
 

@@ -12,13 +12,13 @@ from .toys.icons import icon
 
 speech(
     "$haveNoStorySound",
-    "这个故事，还没得到，先去学新课吧！",
-    "zhè ge gù shi hái méi dé dào xiān qù xué xīn kè ba",
+    "你还没有这个故事，先去学新课吧！",
+    "nǐ hái méi yǒu zhè ge gù shi xiān qù xué xīn kè ba",
 )
 speech(
     "$haveNoToySound",
-    "这个玩具，还没得到，先去学新课吧！",
-    "zhè ge wán jù hái méi dé dào xiān qù xué xīn kè ba",
+    "你还没有这个玩具，先去学新课吧！",
+    "nǐ hái méi yǒu zhè ge wán jù xiān qù xué xīn kè ba",
 )
 
 _COLUMNS, _COLUMN_STEP = 5, 176

@@ -10,7 +10,7 @@ from . import listening, pieces, quiz
 
 symbol("$Game1_BgSound", "game1")(tune)
 symbol("$down_game2", "boing")(effect)
-speech("$Game1_game1_tip", "听一听，点出你听到的字。", "tīng yi tīng diǎn chū nǐ tīng dào de zì")
+speech("$Game1_game1_tip", "听一听，找出你听到的字。", "tīng yi tīng zhǎo chū nǐ tīng dào de zì")
 speech("$Game1_game2_tip", "看图片，听问题，选出对的字。", "kàn tú piàn tīng wèn tí xuǎn chū duì de zì")
 for each, asked in zip(pieces.WORDS, quiz.QUESTIONS, strict=True):
     speech(f"$Game1_game1_word{each.number}", each.text, each.pinyin)
@@ -48,7 +48,7 @@ def _honey_wanted() -> Clip:
         _arch(shot, map(pieces.still_card, pieces.WORDS), 0.6)
         shot.play(effect("buzz"), 3)
         shot.wait(14)
-        shot.say("字的后面，藏着蜂蜜。", "zì de hòu miàn cáng zhe fēng mì", by=girl)
+        shot.say("字的后面藏着蜂蜜。", "zì de hòu miàn cáng zhe fēng mì", by=girl)
         girl.start("talking")
         shot.say("快来帮我找一找吧！", "kuài lái bāng wǒ zhǎo yi zhǎo ba", by=girl)
     return clip
@@ -62,7 +62,7 @@ def _honey_found() -> Clip:
         shot.add(ui.confetti(), at=stage.CENTRE)
         shot.play(effect("fanfare"), 3)
         shot.wait(36)
-        shot.say("八罐蜂蜜，都找到了！", "bā guàn fēng mì dōu zhǎo dào le", by=girl)
+        shot.say("八罐蜂蜜都找到了！", "bā guàn fēng mì dōu zhǎo dào le", by=girl)
         shot.wait(10)
     return clip
 
@@ -78,7 +78,7 @@ def _setting_out() -> Clip:
         wish = ui.bubble(None, 260, 270)
         wish.add(animals.figure(animals.BEAR), at=(0, 106), scale=0.95)
         shot.show(wish, (680, 250))
-        shot.say("我要把蜂蜜，送给小熊。", "wǒ yào bǎ fēng mì sòng gěi xiǎo xióng", by=boy)
+        shot.say("我要把蜂蜜送给小熊。", "wǒ yào bǎ fēng mì sòng gěi xiǎo xióng", by=boy)
         boy.start("jumping")
         shot.say("答对了，我就往前跳！", "dá duì le wǒ jiù wǎng qián tiào", by=boy)
     return clip

@@ -50,7 +50,7 @@ QUESTIONS = (
         (("puff", -70, -80, 80), ("puff", 80, 10, 64), ("flying-swallow", 0, -22, 190)),
     ),
     Question(
-        "小熊的罐子里，装着什么？",
+        "小熊的罐子里装着什么？",
         "xiǎo xióng de guàn zi lǐ zhuāng zhe shén me",
         (("honey-pot", 56, 54, 130),),
         animal=animals.BEAR,
@@ -61,7 +61,7 @@ QUESTIONS = (
         (("beehive", -66, -76, 100), ("honeybee", 20, 22, 180)),
     ),
     Question(
-        "小松鼠，要爬到什么上面？",
+        "小松鼠要爬到什么上面？",
         "xiǎo sōng shǔ yào pá dào shén me shàng miàn",
         (("deciduous-tree", -16, -8, 220), ("chipmunk", 62, 70, 88)),
     ),

@@ -35,7 +35,7 @@ def _riddles() -> list[Riddle]:
             cast.dancing(),
             "xylophone",
             (
-                ("小栎扭一扭，转个圈。", "xiǎo lì niǔ yi niǔ zhuàn gè quān"),
+                ("小栎扭一扭，转个圈。", "xiǎo lì niǔ yi niǔ zhuàn ge quān"),
                 ("他在做什么呢？", "tā zài zuò shén me ne"),
             ),
         ),

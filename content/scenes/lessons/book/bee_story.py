@@ -261,7 +261,7 @@ def honey_party(p):
     _guest(p, animals.SQUIRREL, (868, 548), 0.56, "munch", motions.shake(7, times=5))
     pot = p.act(standing("honey-pot", 130), (512, 482), "pour", _dance(12))
     pot.shows(rising(props.STARS, 70), (0, -110))
-    invite = say("请吃蜜！", "qǐng chī mì")
+    invite = say("请吃蜂蜜！", "qǐng chī fēng mì")
     host = bee("glad", holding=props.pail(True))
     p.act(host, (520, 252), invite, motions.hover(70, 20, frames=48), idle=_gently, scale=0.8)
     float_up = motions.cycle(1, 50, y=(0, -60, 0)) + motions.sway(10, frames=25, times=2)

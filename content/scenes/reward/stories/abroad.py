@@ -34,12 +34,12 @@ def whose_egg(tale):
             animal.wiggle(line["都"], 3, 5)
     with tale.page(farm) as p:
         _dog_with_egg(p)
-        line = p.tell("小猪和小猫说，我们不会下蛋。", "xiǎo zhū hé xiǎo māo shuō wǒ men bù huì xià dàn")
+        line = p.tell("小猪和小猫说：“我们不会下蛋。”", "xiǎo zhū hé xiǎo māo shuō wǒ men bù huì xià dàn")
         p.animal("pig", 240, 530).hop(line["猪"], 1).wiggle(line["不"], 3)
         p.animal("cat", 200, 780).hop(line["猫"], 1).wiggle(line["不"], 3)
     with tale.page(garden) as p:
         _dog_with_egg(p)
-        line = p.tell("鸡说，我家的蛋没有这么大。", "jī shuō wǒ jiā de dàn méi yǒu zhè me dà")
+        line = p.tell("鸡说：“我家的蛋没有这么大。”", "jī shuō wǒ jiā de dàn méi yǒu zhè me dà")
         p.animal("rooster", 270, 740).wiggle(line["没"], 3)
         p.prop("empty-nest", 190, 500, GROUND + 20)
         for x in (460, 540, 500):
@@ -196,8 +196,8 @@ def power_cut(tale):
     with tale.page(night) as p:
         p.prop(extras.power_line(whole=False), 0, 640)
         p.interlude("engine", 20)
-        line = p.tell("电关好了，农民来拉走大树。", "diàn guān hǎo le nóng mín lái lā zǒu dà shù")
-        away = (line["拉"], line.last + 20)
+        line = p.tell("关了电，农民把大树拉走了。", "guān le diàn nóng mín bǎ dà shù lā zǒu le")
+        away = (line["把"], line.last + 20)
         p.prop(extras.fallen_tree(), 0, 700).glide((480, GROUND), *away)
         farmer = p.person(460, "waving", who=extras.FARMER, scale=0.62, flip=True)
         farmer.track.key(1, y=-70).tween(*away, x=-220)
@@ -242,13 +242,13 @@ def treasure_under_the_sea(tale):
         p.prop("treasure-map", 200, 660).glide((660, 440), line["到"], line["藏"])
         p.sound("wave", 2)
     with tale.page(underwater) as p:
-        line = p.tell("它问小鱼，宝贝在哪里？", "tā wèn xiǎo yú bǎo bèi zài nǎ lǐ")
+        line = p.tell("它问小鱼：“宝贝在哪里？”", "tā wèn xiǎo yú bǎo bèi zài nǎ lǐ")
         p.flyer("turtle", 250, 140, 330, right=True).glide((330, 500), 1, line["宝"])
         p.thought("treasure-chest", 450, 220, line["宝"])
-        line = p.tell("小鱼说，我陪你去找！", "xiǎo yú shuō wǒ péi nǐ qù zhǎo")
+        line = p.tell("小鱼说：“我陪你去找！”", "xiǎo yú shuō wǒ péi nǐ qù zhǎo")
         p.flyer("tropical-fish", 200, 720, 470).wiggle(line["我"], 3)
     with tale.page(underwater) as p:
-        line = p.tell("海星悄悄说，秘密在深海里。", "hǎi xīng qiāo qiāo shuō mì mì zài shēn hǎi lǐ")
+        line = p.tell("海星悄悄说：“秘密在深海里。”", "hǎi xīng qiāo qiāo shuō mì mì zài shēn hǎi lǐ")
         p.prop("rock", 200, 740, 606)
         p.animal("starfish", 190, 730, 470).wiggle(line["悄"], 3)
         p.flyer("turtle", 240, 260, 540, right=True).glide((440, 540), 1, line["说"])
@@ -272,8 +272,8 @@ def treasure_under_the_sea(tale):
         for diver in _divers(p, 200, 300, line["开"]):
             diver.hop(line["亮"])
     with tale.page(underwater) as p:
-        p.tell("海龟说，珍珠真美。", "hǎi guī shuō zhēn zhū zhēn měi")
-        line = p.tell("好朋友，才是最好的宝贝！", "hǎo péng you cái shì zuì hǎo de bǎo bèi")
+        p.tell("海龟说：“珍珠真美。”", "hǎi guī shuō zhēn zhū zhēn měi")
+        line = p.tell("好朋友才是最好的宝贝！", "hǎo péng you cái shì zuì hǎo de bǎo bèi")
         p.prop("pearl-shell", 170, 790)
         for diver in _divers(p, 420, 470, line.first):
             diver.hop(line["最"], 3)
@@ -304,13 +304,13 @@ def the_umbrella(tale):
         p.interlude("rain")
     with tale.page(rain) as p:
         _under_umbrella(p, 230, face="surprised")
-        line = p.tell("小猫和小鸡，都淋湿了！", "xiǎo māo hé xiǎo jī dōu lín shī le")
+        line = p.tell("小猫和小鸡都淋湿了！", "xiǎo māo hé xiǎo jī dōu lín shī le")
         for name, size, x in (("cat", 200, 660), ("baby-chick", 130, 860)):
             p.animal(name, size, x).wiggle(line["都"], 5, 4)
             p.flyer("sweat-droplets", 80, x, GROUND - size).come(line["淋"])
     with tale.page(rain) as p:
         boy = _under_umbrella(p, 380)
-        line = p.tell("快到我的伞下来！", "kuài dào wǒ de sǎn xià lái", boy)
+        line = p.tell("快来我的伞下躲雨！", "kuài lái wǒ de sǎn xià duǒ yǔ", boy)
         for name, size, x, to in (("cat", 150, 780, 510), ("baby-chick", 90, 930, 606)):
             p.animal(name, size, x).walk((to, GROUND), line["伞"], line.last + 20)
         line = p.tell("挤一挤，谁也淋不着。", "jǐ yi jǐ shéi yě lín bù zháo")

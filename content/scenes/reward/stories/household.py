@@ -107,7 +107,7 @@ def runaway_bun(tale):
             p.prop("leafy-green", 110, x, 560).wiggle(max(2, x // 8 - 20))
         _chase(p, line)
     with tale.page(meadow) as p:
-        line = p.tell("滚过苹果树，小栎追呀追。", "gǔn guò píng guǒ shù xiǎo lì zhuī ya zhuī")
+        line = p.tell("滚过苹果树下，小栎追呀追。", "gǔn guò píng guǒ shù xià xiǎo lì zhuī ya zhuī")
         for x, size in ((330, 340), (740, 400)):
             p.prop("apple-tree", size, x, 560).wiggle(line["果"], 2, 2)
         _chase(p, line)
@@ -116,7 +116,7 @@ def runaway_bun(tale):
         line = p.tell("面包停在小刺猬面前。", "miàn bāo tíng zài xiǎo cì wei miàn qián")
         p.ball("round-bun", 110, 360).roll((580, GROUND - 55), 1, line["停"], 1)
         hedgehog = p.animal("hedgehog", 220, 770)
-        line = p.tell("小刺猬说，我好饿呀！", "xiǎo cì wei shuō wǒ hǎo è ya")
+        line = p.tell("小刺猬说：“我好饿呀！”", "xiǎo cì wei shuō wǒ hǎo è ya")
         hedgehog.wiggle(line["我"])
         p.thought("cooked-rice", 760, 270, line["饿"], "middle")
         boy.start("thinking", frame=line["我"])

@@ -81,13 +81,13 @@ def caterpillars_nest(tale):
         p.animal("bug", 170, 140, right=True).walk((340, GROUND), 10, line.first, 5)
         p.thought("empty-nest", 430, 310, line["想"])
     with tale.page(meadow) as p:
-        line = p.tell("它爬到东边，狗窝太大了。", "tā pá dào dōng biān gǒu wō tài dà le")
+        line = p.tell("它爬到东边，狗窝太大了。", "tā pá dào dōng bian gǒu wō tài dà le")
         p.prop("sun", 170, 850, 380).glide((850, 280), 1, line.last)
         p.prop("kennel", 360, 680).wiggle(line["大"], 1, 3)
         bug = p.animal("bug", 140, 120, right=True).walk((400, GROUND), 1, line["狗"], 5)
         bug.wiggle(line["太"])
     with tale.page(sunset) as p:
-        line = p.tell("它爬到西边，蜂窝太吵了。", "tā pá dào xī biān fēng wō tài chǎo le")
+        line = p.tell("它爬到西边，蜂窝太吵了。", "tā pá dào xī bian fēng wō tài chǎo le")
         p.prop("deciduous-tree", 440, 290)
         p.prop(motions.swaying(picture("beehive", 150, (0.5, 0))), 0, 400, 340)
         for x, y in ((520, 340), (540, 450), (300, 480)):
@@ -107,7 +107,7 @@ def caterpillars_nest(tale):
         bug.hop(line["窝"])
         p.sound("rustle", line.first)
     with tale.page(night) as p:
-        line = p.tell("它在窝里，睡了一天又一天。", "tā zài wō lǐ shuì le yī tiān yòu yī tiān")
+        line = p.tell("它在窝里睡了一天又一天。", "tā zài wō lǐ shuì le yī tiān yòu yī tiān")
         p.prop("deciduous-tree", 520, 380)
         p.prop(motions.swaying(picture("leaf-bed", 210, (0.5, 0)), 6), 0, 520, 350)
         p.thought("zzz", 690, 360, line["睡"])
@@ -132,7 +132,7 @@ def _drummer(p, x: float, frame: int, beats: int, size: float = 240) -> None:
 def monkeys_drum(tale):
     with tale.page(forest) as p:
         p.tell("小猴有一面小鼓。", "xiǎo hóu yǒu yī miàn xiǎo gǔ")
-        line = p.tell("左敲敲，右敲敲，咚咚咚！", "zuǒ qiāo qiāo yòu qiāo qiāo dōng dōng dōng")
+        line = p.tell("左敲敲，右敲敲，咚咚咚！", "zuǒ qiāo qiao yòu qiāo qiao dōng dōng dōng")
         _drummer(p, 512, line.first, 10, 300)
         p.notes(240, 340, line["左"])
         p.notes(800, 340, line["右"])
@@ -153,7 +153,7 @@ def monkeys_drum(tale):
         p.thought("crying-face", 640, 250, line["好"], "right")
     with tale.page(garden) as p:
         boy = p.person(300, "talking")
-        p.tell("小栎说，晚上要安静。", "xiǎo lì shuō wǎn shang yào ān jìng", boy)
+        p.tell("小栎说：“晚上要安静。”", "xiǎo lì shuō wǎn shang yào ān jìng", boy)
         night_time = p.thought("crescent-moon", 480, 200, 30)
         boy.start("cheering")
         line = p.tell("白天，我们一起开音乐会！", "bái tiān wǒ men yī qǐ kāi yīn yuè huì", boy)
@@ -242,7 +242,7 @@ def moving_the_rock(tale):
     with tale.page(forest) as p:
         _track(p)
         rock = p.ball("rock", 300, 760, GROUND + 8)
-        first = p.tell("小虫说，我也来！", "xiǎo chóng shuō wǒ yě lái")
+        first = p.tell("小虫说：“我也来！”", "xiǎo chóng shuō wǒ yě lái")
         line = p.tell("一，二，三！石头滚走啦！", "yī èr sān shí tou gǔn zǒu la")
         for friend in _pushing(p, 4, line.first):
             friend.hop(line["走"], 3)

@@ -124,7 +124,7 @@ def doctor(root):
     for number, (remedy, y) in enumerate(zip(_remedies(), _TRAY_YS), 1):
         root.add(holding(remedy, button=True), name=f"click_mc{number}", at=(_TRAY_X, y))
     return guide(
-        "小熊生病了，快来照顾他吧！",
+        "小熊生病了，快来照顾它吧！",
         "xiǎo xióng shēng bìng le kuài lái zhào gù tā ba",
         drag=[(_TRAY_X, _TRAY_YS[0]), (650, 170), slots[0]],
     )

@@ -29,7 +29,11 @@ class Drive:
     def __init__(self, data: Path):
         command = [DRIVE, "--data-dir", data, "--size", "1024x576"]
         self.process = subprocess.Popen(
-            command, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True
+            command,
+            stdin=subprocess.PIPE,
+            stdout=subprocess.PIPE,
+            stderr=subprocess.DEVNULL,
+            text=True,
         )
 
     def ask(self, command: str) -> dict:
@@ -42,7 +46,9 @@ class Drive:
     def tap(self, *names: str) -> None:
         for name in names:
             for _ in range(300):
-                found = [t for t in self.ask("targets")["targets"] if t["path"].endswith("/" + name)]
+                found = [
+                    t for t in self.ask("targets")["targets"] if t["path"].endswith("/" + name)
+                ]
                 if found:
                     self.ask(f"tap {found[0]['x']} {found[0]['y']}")
                     break

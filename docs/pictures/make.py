@@ -1,12 +1,13 @@
 """Takes the README's pictures with glyphora-drive: python3 docs/pictures/make.py, after make build."""
 
 import json
-import subprocess
+import sys
 import tempfile
 from pathlib import Path
 
 HERE = Path(__file__).parent
-DRIVE = HERE.parent.parent / "build/release/glyphora-drive"
+sys.path.insert(0, str(HERE.parent.parent / "tests/process"))
+from running import Drive  # noqa: E402
 
 
 def progress(completed: int) -> dict:
@@ -25,57 +26,26 @@ def progress(completed: int) -> dict:
     }
 
 
-class Drive:
-    def __init__(self, data: Path):
-        command = [DRIVE, "--data-dir", data, "--size", "1024x576"]
-        self.process = subprocess.Popen(
-            command,
-            stdin=subprocess.PIPE,
-            stdout=subprocess.PIPE,
-            stderr=subprocess.DEVNULL,
-            text=True,
-        )
-
-    def ask(self, command: str) -> dict:
-        self.process.stdin.write(command + "\n")
-        self.process.stdin.flush()
-        answer = json.loads(self.process.stdout.readline())
-        assert not answer["errors"], answer
-        return answer
-
-    def tap(self, *names: str) -> None:
-        for name in names:
-            for _ in range(300):
-                found = [
-                    t for t in self.ask("targets")["targets"] if t["path"].endswith("/" + name)
-                ]
-                if found:
-                    self.ask(f"tap {found[0]['x']} {found[0]['y']}")
-                    break
-                self.ask("tick 10")
-            else:
-                raise AssertionError(f"{name} never comes")
-
-    def shot(self, name: str, ticks: int) -> None:
-        self.ask(f"tick {ticks}")
-        self.ask(f"shot {HERE / name}.png")
+def shot(app: Drive, name: str, ticks: int) -> None:
+    app.ask(f"tick {ticks}")
+    app.ask(f"shot {HERE / name}.png")
 
 
 with tempfile.TemporaryDirectory() as data:
     (Path(data) / "QuillmereCoursTest55555Data.json").write_text(json.dumps(progress(3)))
-    app = Drive(Path(data))
+    app = Drive(Path(data), size="1024x576")
     app.tap("start_mc")
-    app.shot("courses", 150)
+    shot(app, "courses", 150)
     app.tap("course_0_mcs")
-    app.shot("book", 400)
+    shot(app, "book", 400)
     app.tap("menu_btn", "word_mc", "word_1_mc")
-    app.shot("classroom", 70)
+    shot(app, "classroom", 70)
     app.tap("menu_btn", "game_mc")
-    app.shot("game", 1000)
+    shot(app, "game", 1000)
     app.ask("key back")
     app.tap("yes_btn", "word_btn", "course_2_select")
-    app.shot("library", 50)
+    shot(app, "library", 50)
     app.tap("close_btn", "examination_btn", "classItem2", "finishChosen_btn")
-    app.shot("word-test", 400)
+    shot(app, "word-test", 400)
     app.tap("back_btn", "yes_btn", "quit_btn", "yes_btn", "reward_btn")
-    app.shot("reward-room", 300)
+    shot(app, "reward-room", 300)

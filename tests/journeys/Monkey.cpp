@@ -53,6 +53,21 @@ std::vector<std::size_t> watches() {
             engine::stage().keyUp.size()};
 }
 
+// How many children each layer of the app has, and the stage itself.
+std::vector<std::string> layers() {
+    std::vector<std::string> counts{fmt::format("stage {}", engine::stage().children().size())};
+    for (const engine::NodePtr& child : engine::stage().children()) {
+        if (const auto* app = dynamic_cast<const engine::Container*>(child.get())) {
+            for (const engine::NodePtr& layer : app->children()) {
+                if (const auto* held = dynamic_cast<const engine::Container*>(layer.get())) {
+                    counts.push_back(fmt::format("{} {}", layer->name(), held->children().size()));
+                }
+            }
+        }
+    }
+    return counts;
+}
+
 } // namespace
 
 Monkey::Monkey(drive::Driver& driver, std::uint64_t seed)
@@ -286,6 +301,11 @@ void Monkey::noteQuiet() {
     _app.tick(250);
     _quietLists = keys().listNames();
     _quietWatches = watches();
+    _quietLayers = layers();
+    if (_trace) {
+        std::cerr << fmt::format("quiet: lists {}, watches {}, layers {}\n", _quietLists,
+                                 _quietWatches, _quietLayers);
+    }
 }
 
 void Monkey::checkQuiet() {
@@ -312,8 +332,8 @@ void Monkey::checkQuiet() {
     if (watches() != _quietWatches) {
         fail(fmt::format("watches {}, not {}", watches(), _quietWatches));
     }
-    if (accessor().get_mc_theUnderlyingContainer().children().size() != 1) {
-        fail("more than the course menu in the underlying layer");
+    if (layers() != _quietLayers) {
+        fail(fmt::format("layers {}, not {}", layers(), _quietLayers));
     }
 }
 

@@ -51,6 +51,7 @@ private:
     std::vector<std::string> _errors; // and failed loads and writes
     std::vector<std::string> _quietLists;
     std::vector<std::size_t> _quietWatches;
+    std::vector<std::string> _quietLayers;
 };
 
 } // namespace journeys

@@ -3,6 +3,7 @@
 #include "services/Services.h"
 #include "support/GamePlayer.h"
 #include "support/RewardPlayer.h"
+#include "support/WordTestPlayer.h"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -131,8 +132,12 @@ void Monkey::goToSomeScreen() {
             break;
         }
         case 12:
-        case 13:
             _shell.openWordLibrary();
+            break;
+        case 13:
+            _shell.openWordTest();
+            _shell.tapWhenReady("finishChosen_btn");
+            support::WordTestPlayer(_app).playToResult();
             break;
         case 14:
             _shell.openWordTest();

@@ -2,6 +2,7 @@
 
 import json
 import random
+import shutil
 import subprocess
 import tempfile
 import time
@@ -88,7 +89,8 @@ class RecordsTest(unittest.TestCase):
             (data / "ToysGameI.json").write_text("{")
             files = {path.name: path.read_bytes() for path in data.iterdir()}
             # Root is held back only by a folder that is made immutable.
-            if subprocess.run(["chattr", "+i", data], capture_output=True).returncode != 0:
+            chattr = shutil.which("chattr")
+            if not chattr or subprocess.run([chattr, "+i", data], capture_output=True).returncode:
                 self.skipTest("this file system cannot make a folder immutable")
             try:
                 app = Drive(data)
@@ -97,7 +99,7 @@ class RecordsTest(unittest.TestCase):
                 )
                 complaints = app.finish()
             finally:
-                subprocess.run(["chattr", "-i", data], check=True)
+                subprocess.run([chattr, "-i", data], check=True)
             self.assertIn("cannot be written", complaints)
             self.assertIn("ToysGameI.json", complaints)
             self.assertEqual({path.name: path.read_bytes() for path in data.iterdir()}, files)

@@ -115,12 +115,12 @@ def flight() -> Clip:
     """He follows his left fist round the room."""
     act = Act(cast.SUPER)
     act.boy.pose(10, face="determined", right=122, left=8, turn=1, squash=0.92)
-    act.boy.pose(24, face="laughing", lean=34, squash=1).pose(48, lean=10).pose(
-        62, lean=-26, turn=-1
+    act.boy.pose(24, face="laughing", lean=20, squash=1).pose(48, lean=0).pose(
+        62, lean=-15, turn=-1
     )
     act.boy.pose(84, lean=0, turn=0)
     # Up through the middle of the room, where he passes no button.
-    loop = [(0, 0), (70, -70), (70, -180), (-10, -200), (-70, -100), (0, 0)]
+    loop = [(0, 0), (20, -80), (10, -180), (-50, -200), (-55, -100), (0, 0)]
     act.figure.include(motions.fly(loop, 14, 70))
     for frame in range(20, 76, 6):
         act.prop(ui.star(34), motions.along(loop, (frame - 14) / 70), frame, frame + 18, True)

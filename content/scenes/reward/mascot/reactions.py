@@ -82,8 +82,8 @@ def bright_head() -> Clip:
     act.sound("question", 2)
     act.sound("ding", 28)
     end = act.say("我有好办法！", "wǒ yǒu hǎo bàn fǎ", 34) + 8
-    act.prop(ui.halo(220), (120, -360), 28, end)
-    act.prop(picture("light-bulb", 100), (120, -360), 28, end)
+    act.prop(ui.halo(190), (95, -335), 28, end)  # its rays stop short of the shelf buttons
+    act.prop(picture("light-bulb", 100), (95, -335), 28, end)
     act.boy.pose(end - 8)
     return act.end(end)
 

@@ -149,11 +149,12 @@ def terms(root):
 
 @scene("gallery/words")
 def words(root):
-    """The characters' own pictures, three courses a frame; then the books' words and covers."""
+    """The characters' pictures, which show their phrases, three courses a frame; then the books' words
+    and covers."""
     courses = curriculum.courses()
     for first in range(0, len(courses), 3):
         shown = courses[first : first + 3]
-        entries = [(word.picture, word.text) for course in shown for word in course.words]
+        entries = [(word.picture, word.phrase.text) for course in shown for word in course.words]
         root.add(
             _contact_sheet(f"{first + 1}–{first + len(shown)}", entries),
             first=1 + first // 3,

@@ -2,10 +2,10 @@
 
 from content.kit import backdrops, cast, motions, stage, strokes, ui
 from content.kit.movie import Movie
-from content.kit.palette import CHEERFUL, GO, LEAVE, PAPER, REWARD, SHINE, TOOL, WHITE
+from content.kit.palette import CHEERFUL, FAINT, GO, INK, LEAVE, PAPER, REWARD, SHINE, TOOL, WHITE
 from content.kit.ui import icons
 from tools.content import curriculum
-from tools.content.scene import Box, Clip, Text, picture, scene
+from tools.content.scene import Box, Clip, Motion, Text, picture, scene
 
 FIGURES = (cast.XIAOLI, cast.SUPER, cast.BERRY, cast.CHESTNUT, cast.TEACHER)
 
@@ -164,4 +164,30 @@ def words(root):
     covers = [(course.cover, course.title.text) for course in courses]
     for index, entries in enumerate((books, covers), 6):
         root.add(_contact_sheet("", entries), first=index, last=index)
+    root.stop(1)
+
+
+def _brushed(text: str, size: float) -> Clip:
+    """Each stroke's brush drawn to its end inside its outline: a stroke that does not come out
+    wholly orange is one whose centre line leaves its outline or stops short."""
+    clip = Clip()
+    clip.add(ui.grid(size))
+    clip.add(strokes.character(text, size, FAINT))
+    for stroke in strokes.strokes_of(text, size):
+        inside = clip.add(stroke.art(INK))
+        clip.add(stroke.brush(GO), mask=inside, motion=Motion().key(1, drawn=1))
+    return clip
+
+
+@scene("gallery/strokes")
+def brushes(root):
+    """Eight characters a frame, in a course's order."""
+    for course in curriculum.courses():
+        sheet = Clip()
+        sheet.add(Box(stage.VIEW, PAPER))
+        for index, word in enumerate(course.words):
+            sheet.add(
+                _brushed(word.text, 230), at=(140 + 248 * (index % 4), 200 + 360 * (index // 4))
+            )
+        root.add(sheet, first=course.number, last=course.number)
     root.stop(1)

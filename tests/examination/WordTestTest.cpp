@@ -2,6 +2,9 @@
 #include "examination/common/Events.h"
 #include "examination/common/ExaminationDispather.h"
 #include "examination/common/ShareObjectController.h"
+#include "examination/play/BackGroundView.h"
+#include "examination/play/Fish.h"
+#include "examination/play/ResultView.h"
 #include "support/AppTest.h"
 #include "support/WordTestPlayer.h"
 
@@ -11,6 +14,7 @@
 
 namespace {
 
+using examination::Fish;
 using examination::ShareObjectController;
 using testing::Contains;
 using testing::IsEmpty;
@@ -57,6 +61,20 @@ protected:
             positions.push_back(fish->x());
         }
         return positions;
+    }
+
+    // How many of the views of that name the screen holds.
+    int windows(const std::string& name, const std::string& screen = "examination") {
+        return static_cast<int>(std::ranges::count_if(
+            app.node(screen).asContainer()->children(),
+            [&](const engine::NodePtr& child) { return child->name() == name; }));
+    }
+    // Puts a view of the word test alone on the stage.
+    template <typename T, typename... Args>
+    std::shared_ptr<T> place(Args&&... args) {
+        const auto view = std::make_shared<T>(std::forward<Args>(args)...);
+        engine::stage().add(view);
+        return view;
     }
 
     support::WordTestPlayer player{app};
@@ -212,6 +230,7 @@ TEST_F(WordTest, RestartBeginsAgainAndKeepsWhatWasTested) {
     enter(1);
     tapWords(2);
     app.tap("finishChosen_btn");
+    const std::int64_t start = engine::milliseconds();
     for (int question = 0; question < 6; ++question) {
         player.passQuestion();
     }
@@ -219,7 +238,11 @@ TEST_F(WordTest, RestartBeginsAgainAndKeepsWhatWasTested) {
     app.tap("fresh_btn");
     tapWhenReady("restart_btn");
     waitUntil("level 1", [&] { return app.find("level1") && !app.find("level2"); });
+    EXPECT_THAT(app.node("background").asContainer()->children(), testing::SizeIs(2));
     player.playToResult();
+    // The clock stops as the result starts to come in, a second before it stands.
+    const auto played = static_cast<int>((engine::milliseconds() - start) / 1000) - 1;
+    EXPECT_EQ(number("minutes_sp") * 60 + number("seconds_sp"), played);
     EXPECT_EQ(number("notTestedNum_mc"), 0);
     EXPECT_FALSE(app.shown("next_btn"));
 }
@@ -256,6 +279,177 @@ TEST_F(WordTest, TheTestIsLeftOnceHoweverOftenYesIsPressed) {
     }
 }
 
+TEST_F(WordTest, APauseUnderTheQuitConfirmationHoldsEveryButton) {
+    enter(1);
+    app.tap("quit_btn");
+    examination::bus().send(examination::ExaminationEvent::QUIT_EXAMINATION_EVENT);
+    EXPECT_EQ(windows("quitAll"), 1);
+    app.deactivate();
+    app.tick(10);
+    for (const char* button : {"quitAll/yes_btn", "quitAll/no_btn"}) {
+        EXPECT_FALSE(app.canTap(button)) << button;
+    }
+    app.activate();
+    EXPECT_EQ(windows("quitAll"), 1);
+    app.tap("quitAll/no_btn");
+    EXPECT_EQ(windows("quitAll"), 0);
+    EXPECT_TRUE(app.canTap("finishChosen_btn"));
+}
+
+TEST_F(WordTest, TheRestartWindowGrowsOnlyWhileTheAppRunsAndAnswersOnce) {
+    enter(1);
+    app.tap("finishChosen_btn");
+    player.hearQuestion();
+    app.tap("fresh_btn");
+    app.tick(2);
+    const engine::Node& panel = app.node("restart/content_sp");
+    const double grown = panel.scaleX();
+    EXPECT_LT(grown, 0.9);
+    EXPECT_FALSE(app.canTap("restart/content_sp/cancel_btn"));
+    app.deactivate();
+    app.tick(40);
+    app.activate();
+    EXPECT_EQ(panel.scaleX(), grown);
+    app.tick(9); // of the 12.5 that the growing takes
+    EXPECT_FALSE(app.canTap("restart/content_sp/cancel_btn"));
+    app.tick(2);
+    EXPECT_EQ(panel.scaleX(), 1);
+
+    const engine::Point cancel = app.node("restart/content_sp/cancel_btn").stageBounds().centre();
+    app.tap("restart/content_sp/restart_btn");
+    app.tick(2);
+    app.tap(cancel);
+    waitUntil(
+        "the answer", [&] { return windows("restart", "game") == 0; }, 30);
+    EXPECT_TRUE(app.find("level1/intro_mc"));
+}
+
+TEST_F(WordTest, AFishCrossesTheStageAndActsItsCatch) {
+    enter(1);
+    for (const auto& [direction, from, to] :
+         {std::tuple{Fish::Direction::Right, 0.0, 1025.0}, {Fish::Direction::Left, 1024.0, -1.0}}) {
+        const auto fish = place<Fish>(examination::Word{0, 0}, std::nullopt, direction);
+        fish->setPosition({from, 300});
+        int frames = 0;
+        bool removed = false;
+        const engine::Connection gone =
+            fish->on(examination::GameEvent::REMOVE_FISHE_EVENT, [&] { removed = true; });
+        while (!removed && frames < 300) {
+            app.tick();
+            ++frames;
+        }
+        EXPECT_EQ(frames, 205);
+        EXPECT_EQ(fish->x(), to);
+    }
+
+    // Caught right it stands until its act ends, then swims out up and forwards, held by pauses.
+    const auto right = place<Fish>(examination::Word{0, 1}, std::nullopt, Fish::Direction::Left);
+    right->setPosition({500, 300});
+    right->showRightMovie();
+    right->showWrongMovie();
+    EXPECT_FALSE(right->alive());
+    EXPECT_FALSE(right->children().back()->visible());
+    const auto& body = dynamic_cast<engine::Clip&>(*right->children().front());
+    app.tick(5);
+    right->pause();
+    const int frame = body.frame();
+    app.tick(20);
+    EXPECT_EQ(body.frame(), frame);
+    right->resume();
+    EXPECT_TRUE(app.tickUntil([&] { return right->x() != 500; }, 40));
+    EXPECT_EQ(body.frameLabel(), "swimingOut");
+    EXPECT_EQ(right->position(), (engine::Point{490, 290}));
+    bool removed = false;
+    const engine::Connection out =
+        right->on(examination::GameEvent::REMOVE_FISHE_EVENT, [&] { removed = true; });
+    app.tick(28);
+    EXPECT_FALSE(removed);
+    app.tick();
+    EXPECT_TRUE(removed);
+    EXPECT_EQ(right->position(), (engine::Point{200, 0}));
+
+    // Caught wrong it drifts down and forwards while it fades, until its act's last frame.
+    const auto wrong = place<Fish>(examination::Word{0, 1}, std::nullopt, Fish::Direction::Right);
+    wrong->setPosition({500, 300});
+    wrong->showWrongMovie();
+    const auto& fading = dynamic_cast<engine::Clip&>(*wrong->children().front());
+    app.tick(4);
+    EXPECT_EQ(wrong->position(), (engine::Point{512, 312}));
+    EXPECT_NEAR(fading.alpha(), 0.8, 1e-9);
+    removed = false;
+    const engine::Connection faded =
+        wrong->on(examination::GameEvent::REMOVE_FISHE_EVENT, [&] { removed = true; });
+    EXPECT_TRUE(app.tickUntil([&] { return removed; }, 60));
+    EXPECT_TRUE(fading.atLastFrame());
+    EXPECT_EQ(fading.alpha(), 0);
+}
+
+TEST_F(WordTest, TheSeaOfTheNextLevelFadesInOverASecond) {
+    enter(1);
+    const auto sea = place<examination::BackGroundView>(1);
+    const auto pictures = [&] {
+        std::vector<std::pair<std::string, double>> shown;
+        for (const engine::NodePtr& picture : sea->children()) {
+            shown.emplace_back(dynamic_cast<engine::Clip&>(*picture).symbol(), picture->alpha());
+        }
+        return shown;
+    };
+    const std::string first = "$_gameBack1_examinationModule";
+    const std::string second = "$_gameBack2_examinationModule";
+    sea->changeBackGround(1);
+    EXPECT_THAT(pictures(), testing::ElementsAre(std::pair{first, 1.0}));
+    sea->changeBackGround(2);
+    EXPECT_THAT(pictures(), testing::ElementsAre(std::pair{first, 1.0}, std::pair{second, 0.5}));
+    app.tick(10);
+    sea->pause();
+    const auto halfway = pictures();
+    app.tick(30);
+    EXPECT_EQ(pictures(), halfway);
+    sea->resume();
+    app.tick(15);
+    EXPECT_THAT(pictures(), testing::ElementsAre(std::pair{second, 1.0}));
+
+    sea->changeBackGround(1);
+    app.tick(5);
+    sea->changeBackGround(2); // the picture that was fading out goes at once
+    EXPECT_THAT(pictures(), testing::SizeIs(2));
+    EXPECT_EQ(pictures().back(), (std::pair{second, 0.5}));
+}
+
+TEST_F(WordTest, TheResultWritesTheTimeAndCentresItsCounts) {
+    enter(1);
+    examination::WordFlags choice{};
+    choice[0].fill(true);
+    for (const auto& [milliseconds, time, untested] :
+         {std::tuple{3725000, std::array{1, 2, 5}, 0}, {59960, std::array{0, 0, 59}, 12}}) {
+        const auto result =
+            place<examination::ResultView>(choice, examination::Words{}, milliseconds, untested);
+        const engine::Clip& skin = *std::dynamic_pointer_cast<engine::Clip>(result->children()[0]);
+        const auto digit = [&](const std::string& display, int place) {
+            return skin.clip(fmt::format("{}/num{}_mc", display, place)).frame() - 1;
+        };
+        int field = 0;
+        for (const char* display : {"hours_sp", "minutes_sp", "seconds_sp"}) {
+            EXPECT_EQ(digit(display, 1) * 10 + digit(display, 0), time.at(field++)) << display;
+            EXPECT_TRUE(skin.child(fmt::format("{}/num1_mc", display)).visible());
+        }
+        const engine::Node& tens = skin.child("notTestedNum_mc/num1_mc");
+        const engine::Node& units = skin.child("notTestedNum_mc/num0_mc");
+        EXPECT_EQ(digit("notTestedNum_mc", 0), untested % 10);
+        EXPECT_EQ(tens.visible(), untested >= 10);
+        if (untested >= 10) {
+            EXPECT_EQ(digit("notTestedNum_mc", 1), 1);
+            EXPECT_LT(tens.x(), 0);
+            EXPECT_GT(units.x(), 0);
+        } else {
+            EXPECT_EQ(units.x(), 0);
+        }
+        result->pause();
+        result->dispose();
+        result->removeFromParent();
+    }
+}
+
 TEST_F(WordTest, AHistoryOfTheWrongShapeKeepsTheFlagsThatCanBeRead) {
     using List = engine::Value::List;
     engine::record(ShareObjectController::recordName)
@@ -279,10 +473,18 @@ TEST_F(WordTest, NoWrongFishSoundsLikeTheQuestion) {
         startWith({{0, 3}, {12, 0}, {1, 0}, {2, 6}, {11, 7}, {14, 2}, {0, 4}});
         for (int question = 0; question < 14; ++question) {
             const std::string word = player.hearQuestion();
+            // In the second level every fish that shows the phrase heard carries the same word.
             const engine::Connection watch = engine::onEndOfFrame([&] {
+                std::set<std::string> carriers;
                 for (const auto& fish : player.swimming()) {
                     EXPECT_FALSE(question < 7 && alike.contains({word, fish.word})) << word;
+                    if (question >= 7 && fish.word == word) {
+                        const examination::Word carried =
+                            std::dynamic_pointer_cast<Fish>(fish.node)->fishType();
+                        carriers.insert(carried.label());
+                    }
                 }
+                EXPECT_LE(carriers.size(), 1U) << word;
             });
             while (app.canTap("reSound_mc")) {
                 player.catchFish(word);

@@ -160,8 +160,11 @@ TEST_F(WordTest, BothLevelsLeadToTheResultAndTheMarksSurviveARestart) {
     tapWords(1);
     app.tap("finishChosen_btn");
     const std::int64_t start = engine::milliseconds();
+    app.tick(3);
     app.deactivate();
+    const int introFrame = app.clip("intro_mc").frame();
     app.tick(250);
+    EXPECT_EQ(app.clip("intro_mc").frame(), introFrame);
     app.activate();
     player.playToResult();
 
@@ -181,6 +184,7 @@ TEST_F(WordTest, BothLevelsLeadToTheResultAndTheMarksSurviveARestart) {
     waitUntil("the selection", [&] { return app.canTap("quit_btn"); });
     EXPECT_EQ(app.clip("className_mc").frame(), 1);
     EXPECT_EQ(number("alreadyChoseNum_mc"), 9);
+    EXPECT_EQ(marked("tested_sp"), 1);
     app.restart();
     enter(2);
     EXPECT_EQ(marked("tested_sp"), 8);
@@ -244,6 +248,8 @@ TEST_F(WordTest, RestartBeginsAgainAndKeepsWhatWasTested) {
     const auto played = static_cast<int>((engine::milliseconds() - start) / 1000) - 1;
     EXPECT_EQ(number("minutes_sp") * 60 + number("seconds_sp"), played);
     EXPECT_EQ(number("notTestedNum_mc"), 0);
+    EXPECT_EQ(marked("tested_sp"), 6);
+    EXPECT_THAT(app.node("wordItem0_sp/tested_sp").filters(), IsEmpty());
     EXPECT_FALSE(app.shown("next_btn"));
 }
 
@@ -276,6 +282,8 @@ TEST_F(WordTest, TheTestIsLeftOnceHoweverOftenYesIsPressed) {
         EXPECT_EQ(app.takeSounds().size(), 1U);
         waitForCourseMenu();
         EXPECT_FALSE(app.find("examination"));
+        examination::bus().send(examination::ExaminationEvent::CALL_WORDS_SELECTION_EVENT);
+        EXPECT_FALSE(app.find("wordsChosen"));
     }
 }
 
@@ -450,6 +458,47 @@ TEST_F(WordTest, TheResultWritesTheTimeAndCentresItsCounts) {
     }
 }
 
+TEST_F(WordTest, TheResultSlidesInHeldByPauses) {
+    enter(1);
+    examination::WordFlags choice{};
+    choice[0].fill(true);
+    const auto result = place<examination::ResultView>(choice, examination::Words{}, 1000, 8);
+    app.tick(3);
+    EXPECT_FALSE(app.canTap("result/comfirm_btn"));
+    EXPECT_THAT(result->children(), testing::SizeIs(1));
+    app.tick(8);
+    ASSERT_THAT(result->children(), testing::SizeIs(2));
+    const engine::Node& picture = *result->children().back();
+    EXPECT_LT(picture.y(), 0);
+    result->pause();
+    const double y = picture.y();
+    app.tick(40);
+    EXPECT_EQ(picture.y(), y);
+    app.tick();
+    app.takeSounds();
+    result->resume();
+    int remaining = 0;
+    for (; !app.canTap("result/comfirm_btn") && remaining < 30; ++remaining) {
+        EXPECT_THAT(app.takeSounds(), Not(Contains(sound("showResult_mp3"))));
+        app.tick();
+    }
+    EXPECT_THAT(app.takeSounds(), Contains(sound("showResult_mp3")));
+    EXPECT_GE(remaining, 12); // of the 20 that the slide takes
+    EXPECT_LE(remaining, 16);
+    EXPECT_THAT(result->children(), testing::SizeIs(1));
+}
+
+TEST_F(WordTest, TheHistoryIsMadeOnlyByReadingIt) {
+    ShareObjectController& store = ShareObjectController::getInstance();
+    store.setTestingHistoty({0, 1});
+    EXPECT_FALSE(engine::record(ShareObjectController::recordName).has("__testingHistory"));
+    examination::WordFlags copy = store.getTestingHistoty();
+    EXPECT_THAT(examination::flagged(copy), IsEmpty());
+    copy[0][2] = true;
+    store.setTestingHistoty({0, 1});
+    EXPECT_EQ(examination::flagged(store.getTestingHistoty()), (examination::Words{{0, 1}}));
+}
+
 TEST_F(WordTest, AHistoryOfTheWrongShapeKeepsTheFlagsThatCanBeRead) {
     using List = engine::Value::List;
     engine::record(ShareObjectController::recordName)
@@ -485,6 +534,10 @@ TEST_F(WordTest, NoWrongFishSoundsLikeTheQuestion) {
                     }
                 }
                 EXPECT_LE(carriers.size(), 1U) << word;
+                const std::vector<support::WordTestPlayer::Fish> alive = player.swimming();
+                EXPECT_LE(alive.size(), 5U);
+                EXPECT_LE(std::ranges::count(alive, word, &support::WordTestPlayer::Fish::word), 1)
+                    << word;
             });
             while (app.canTap("reSound_mc")) {
                 player.catchFish(word);

@@ -4,6 +4,7 @@
 #include "examination/common/ShareObjectController.h"
 #include "examination/play/BackGroundView.h"
 #include "examination/play/Fish.h"
+#include "examination/play/Levels.h"
 #include "examination/play/ResultView.h"
 #include "support/AppTest.h"
 #include "support/WordTestPlayer.h"
@@ -79,6 +80,42 @@ protected:
 
     support::WordTestPlayer player{app};
 };
+
+TEST_F(WordTest, TheLibraryHoldsEveryCharacterPhraseAndFish) {
+    for (const char* name :
+         {"notAllow_mp3", "lessWords_mp3", "extraWords_mp3", "guide_mp3", "flying_mp3",
+          "showResult_mp3", "answerRightMp3", "answerWrongMp3", "nextQuestion_level1_mp3",
+          "nextQuestion_level2_mp3", "stepPassed_mp3", "wordTipsMp3", "wordsTipsMp3"}) {
+        EXPECT_NO_THROW(engine::findSound(sound(name))) << name;
+    }
+    const engine::ClipPtr characters = engine::createClip(sound("wordOnFish"));
+    const engine::ClipPtr phrases = engine::createClip(sound("wordsOnFish"));
+    for (unsigned course = 0; course < 15; ++course) {
+        for (unsigned index = 0; index < 8; ++index) {
+            const examination::Word word{course, index};
+            EXPECT_NO_THROW(engine::findSound(word.characterSound())) << word.label();
+            EXPECT_NO_THROW(engine::findSound(word.phraseSound())) << word.label();
+            EXPECT_TRUE(characters->hasLabel(word.label()) && phrases->hasLabel(word.label()));
+        }
+    }
+    for (int kind = 0; kind < 5; ++kind) {
+        const engine::ClipPtr fish = engine::createClip(sound(fmt::format("bird{}", kind)));
+        std::vector<int> acts;
+        for (const char* label : {"正确动画", "rightEnded", "swimingOut", "错误动画"}) {
+            acts.push_back(fish->frameOf(label));
+        }
+        EXPECT_TRUE(std::ranges::is_sorted(acts) && acts.front() > 1) << kind;
+        EXPECT_LT(acts.back(), fish->frameCount()) << kind;
+    }
+    for (int level = 1; level <= 2; ++level) {
+        const auto made = examination::createLevel(
+            fmt::format("com.qorbel.examination.modules.Level{}", level), {});
+        made->pause();
+        made->dispose();
+    }
+    EXPECT_THROW(examination::createLevel("com.qorbel.examination.modules.Level3", {}),
+                 std::invalid_argument);
+}
 
 TEST_F(WordTest, WithNoCourseCompletedTheGuideShowsAndSpeaks) {
     enter(0);

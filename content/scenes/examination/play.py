@@ -84,7 +84,7 @@ def introduction(title: str, lines, texts: tuple[str, str]):
         boy.start("pointing")
         start = shot.say(*lines[1], by=boy)
         tap = start + 24
-        ui.Hand(shot, at=(760, 470), first=start).tap((660, 356), tap)
+        ui.Hand(shot, at=(540, 560), first=start).tap((660, 356), tap)
         right.include(motions.pulse(0.15, first=tap, frames=12))
         shot.add(ui.sparkles(170), at=(640, 330), first=tap, sync=True)
         shot.play(effect("sparkle"), tap)

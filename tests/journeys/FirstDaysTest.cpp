@@ -14,7 +14,7 @@ namespace {
 using namespace services;
 using testing::ElementsAre;
 
-constexpr std::int64_t aDay = 24 * 3600;
+constexpr std::int64_t aDay = std::int64_t{24} * 3600;
 
 class FirstDaysTest : public support::AppTest {
 protected:

@@ -66,6 +66,24 @@ TEST_F(Course2Test, WrongWordsGoWithTheirBeesAndOnlyTheRightOneEarnsTheBadge) {
     EXPECT_EQ(dynamic_cast<engine::TextField&>(app.node("game_schedule_txt")).text(), "84");
 }
 
+TEST_F(Course2Test, ItsButtonsClick) {
+    const auto clicks = [&](const std::string& button) {
+        app.takeSounds();
+        app.tap(button);
+        return app.takeSounds();
+    };
+    startCourseAt(2, support::CoursePart::Game);
+    waitUntil("the skip button", [&] { return app.canTap("skip_btn"); });
+    EXPECT_THAT(clicks("skip_btn"), Contains("$_click_1_sound"));
+    tapWhenReady("skip_btn");
+    waitForTurn();
+    for (const std::string button : {"tips_btn", "resound_mc"}) {
+        EXPECT_THAT(clicks(button), Contains("$_click_1_sound")) << button;
+    }
+    waitForTurn();
+    EXPECT_THAT(clicks(_child.piece("word", true)), Contains("$_click_1_sound"));
+}
+
 TEST_F(Course2Test, AReplayCutsTheTipsWhichCanBeHeardAtAnyTime) {
     enterBeeLevel();
     app.tap("tips_btn");

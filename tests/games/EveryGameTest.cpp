@@ -109,6 +109,35 @@ TEST_P(EveryGameTest, LeavesNothingBehindWheneverItIsLeft) {
     }
 }
 
+// The switch to the course menu comes before the file that is loading.
+TEST_P(EveryGameTest, AFileThatArrivesAfterTheGamePartWasLeftDoesNothing) {
+    goToCourseMenu();
+    app.tick(200);
+    const std::size_t quietWatches = watches();
+    for (const int load : {1, 2}) {
+        SCOPED_TRACE(load);
+        const auto player = enter();
+        int loads = 0;
+        bool loading = false;
+        waitUntil("the load", [&] {
+            const bool now = app.shown("loading_mc");
+            loads += now && !loading ? 1 : 0;
+            loading = now;
+            return (now && loads == load) || (player->move(), false);
+        });
+        services::accessor().get_fun_MainSelectType(services::MenuType::courseMenu);
+        app.takeSounds();
+        waitForCourseMenu();
+        app.tick(200);
+        EXPECT_THAT(app.takeSounds(), testing::Each(testing::Not(testing::HasSubstr("ame"))));
+        EXPECT_THAT(app.takeErrors(), testing::IsEmpty());
+        EXPECT_THAT(app.playingSounds(), ElementsAre("ReadCourseMainBgSound"));
+        EXPECT_EQ(services::accessor().get_mc_theUnderlyingContainer().children().size(), 1U);
+        EXPECT_FALSE(app.shown("loading_mc"));
+        EXPECT_EQ(watches(), quietWatches);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Courses, EveryGameTest,
                          testing::Values(Game{1, "4", "16"}, Game{2, "6", "16"},
                                          Game{3, "7", "15"}),

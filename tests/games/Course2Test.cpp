@@ -152,6 +152,12 @@ TEST_F(Course2Test, TheKeyIsTheHalfThatItsNestLacksAndEastNeverMeetsWest) {
             EXPECT_EQ(app.shown("QZ_mc"), question >= 4);
             EXPECT_EQ(app.shown("QV_mc"), question < 4);
             EXPECT_EQ(std::ssize(keys().frontList()->list), 10 - question % 4);
+            std::map<std::string, int> nests;
+            for (int number = 0; number < 18; ++number) {
+                ++nests[app.clip(fmt::format("nest{}_mc", number)).currentLabel()];
+            }
+            EXPECT_EQ(nests["result"], question % 4);
+            EXPECT_EQ(nests["empty0"] + nests["empty1"], 4 - question % 4);
 
             const bool holdsTaught = app.clip(_child.piece("nest", true)).frameLabel() == "empty0";
             EXPECT_EQ(shownBy(_child.piece("op", true)), word + (holdsTaught ? 9 : 1));

@@ -2,6 +2,8 @@
 #include "support/AppTest.h"
 #include "support/GamePlayer.h"
 
+#include <random>
+
 namespace {
 
 using services::keys;
@@ -83,6 +85,38 @@ TEST_P(EveryGameTest, SurvivesAPauseOnEveryTick) {
             }
             ASSERT_EQ(keys().listNames().size(), lists);
         });
+        player->finishCourse();
+    }
+}
+
+// Someone else taps, presses keys and puts the device to sleep while the child plays.
+TEST_P(EveryGameTest, ShrugsOffRandomInput) {
+    constexpr engine::Key keysPressed[] = {engine::Key::Left, engine::Key::Right, engine::Key::Up,
+                                           engine::Key::Down, engine::Key::Enter};
+    for (unsigned round = 0; round < 4; ++round) {
+        SCOPED_TRACE(round);
+        app.restart();
+        std::minstd_rand random(round + 1);
+        const auto player = enter({.byKeys = round % 2 == 1, .withMistakes = true});
+        const int meddling = 500 + static_cast<int>(random() % 3000);
+        player->playToSummary([&, ticks = 0]() mutable {
+            if (++ticks > meddling) {
+                return;
+            }
+            if (const unsigned roll = random() % 8; roll == 0) {
+                const auto targets = app.targets();
+                if (!targets.empty()) {
+                    app.tap(targets[random() % targets.size()].path);
+                }
+            } else if (roll == 1) {
+                app.key(keysPressed[random() % std::size(keysPressed)]);
+            } else if (roll == 2 && random() % 10 == 0) {
+                app.deactivate();
+                app.tick(static_cast<int>(random() % 5));
+                app.activate();
+            }
+        });
+        EXPECT_THAT(app.takeErrors(), testing::IsEmpty());
         player->finishCourse();
     }
 }

@@ -66,6 +66,16 @@ TEST_F(Course2Test, WrongWordsGoWithTheirBeesAndOnlyTheRightOneEarnsTheBadge) {
     EXPECT_EQ(dynamic_cast<engine::TextField&>(app.node("game_schedule_txt")).text(), "84");
 }
 
+TEST_F(Course2Test, RepliesAreFifteenDifferentPraisesAndFifteenEncouragements) {
+    std::set<std::string> recordings;
+    for (const char kind : {'r', 'w'}) {
+        for (int number = 1; number <= 15; ++number) {
+            recordings.insert(engine::findSound(fmt::format("{}{}.wav", kind, number)).file);
+        }
+    }
+    EXPECT_EQ(recordings.size(), 30U);
+}
+
 TEST_F(Course2Test, ItsButtonsClick) {
     const auto clicks = [&](const std::string& button) {
         app.takeSounds();

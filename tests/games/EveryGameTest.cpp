@@ -89,6 +89,22 @@ TEST_P(EveryGameTest, SurvivesAPauseOnEveryTick) {
     }
 }
 
+TEST_P(EveryGameTest, PlaysNoMusicWhenMusicIsOff) {
+    progress().update_bgSoundState(services::musicOffState);
+    app.restart();
+    const auto player = enter({.withMistakes = true});
+    std::vector<std::string> sounds;
+    player->playToSummary([&, ticks = 0]() mutable {
+        if (++ticks % 50 == 0) {
+            app.deactivate();
+            app.activate();
+        }
+        std::ranges::move(app.takeSounds(), std::back_inserter(sounds));
+    });
+    EXPECT_THAT(sounds, testing::Each(testing::Not(testing::MatchesRegex(".*[Bb]g.*"))));
+    EXPECT_GT(sounds.size(), 30U);
+}
+
 // Someone else taps, presses keys and puts the device to sleep while the child plays.
 TEST_P(EveryGameTest, ShrugsOffRandomInput) {
     constexpr engine::Key keysPressed[] = {engine::Key::Left, engine::Key::Right, engine::Key::Up,

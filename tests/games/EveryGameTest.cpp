@@ -105,6 +105,34 @@ TEST_P(EveryGameTest, PlaysNoMusicWhenMusicIsOff) {
     EXPECT_GT(sounds.size(), 30U);
 }
 
+// The device sleeps while a file loads, and wakes long after it has come. What the file starts on
+// its arrival waits there.
+TEST_P(EveryGameTest, AFileThatArrivesDuringAPauseWaitsForTheResume) {
+    for (const int load : {1, 2, 3}) {
+        SCOPED_TRACE(load);
+        const auto player = enter();
+        int loads = 0;
+        bool loading = false;
+        waitUntil(
+            "the load",
+            [&] {
+                const bool now = app.shown("loading_mc");
+                loads += now && !loading ? 1 : 0;
+                loading = now;
+                return (now && loads == load) || (player->move(), false);
+            },
+            30 * 60 * engine::frameRate);
+        app.deactivate();
+        app.tick();
+        app.takeSounds();
+        app.tick(100);
+        EXPECT_THAT(app.takeSounds(), testing::Each(testing::MatchesRegex(".*[Bb]g.*")));
+        app.activate();
+        player->playToSummary();
+        player->finishCourse();
+    }
+}
+
 // Someone else taps, presses keys and puts the device to sleep while the child plays.
 TEST_P(EveryGameTest, ShrugsOffRandomInput) {
     constexpr engine::Key keysPressed[] = {engine::Key::Left, engine::Key::Right, engine::Key::Up,

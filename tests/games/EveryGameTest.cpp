@@ -28,6 +28,19 @@ protected:
         return dynamic_cast<engine::TextField&>(app.node(name)).text();
     }
     static unsigned index() { return GetParam().course - 1; }
+    // Plays on until the game part has begun to load its `load`th file: 1 the introduction, 2 the
+    // game, 3 the summary.
+    void playUntilLoad(GamePlayer& player, int load) {
+        int loads = 0;
+        bool loading = false;
+        const auto arrived = [&] {
+            const bool now = app.shown("loading_mc");
+            loads += now && !loading ? 1 : 0;
+            loading = now;
+            return (now && loads == load) || (player.move(), false);
+        };
+        waitUntil("the load", arrived, 30 * 60 * engine::frameRate);
+    }
     static std::size_t watches() {
         std::size_t count = 0;
         for (const auto step : {engine::Step::Timers, engine::Step::Tweens, engine::Step::Timelines,
@@ -111,17 +124,7 @@ TEST_P(EveryGameTest, AFileThatArrivesDuringAPauseWaitsForTheResume) {
     for (const int load : {1, 2, 3}) {
         SCOPED_TRACE(load);
         const auto player = enter();
-        int loads = 0;
-        bool loading = false;
-        waitUntil(
-            "the load",
-            [&] {
-                const bool now = app.shown("loading_mc");
-                loads += now && !loading ? 1 : 0;
-                loading = now;
-                return (now && loads == load) || (player->move(), false);
-            },
-            30 * 60 * engine::frameRate);
+        playUntilLoad(*player, load);
         app.deactivate();
         app.tick();
         app.takeSounds();
@@ -195,14 +198,7 @@ TEST_P(EveryGameTest, AFileThatArrivesAfterTheGamePartWasLeftDoesNothing) {
     for (const int load : {1, 2}) {
         SCOPED_TRACE(load);
         const auto player = enter();
-        int loads = 0;
-        bool loading = false;
-        waitUntil("the load", [&] {
-            const bool now = app.shown("loading_mc");
-            loads += now && !loading ? 1 : 0;
-            loading = now;
-            return (now && loads == load) || (player->move(), false);
-        });
+        playUntilLoad(*player, load);
         services::accessor().get_fun_MainSelectType(services::MenuType::courseMenu);
         app.takeSounds();
         waitForCourseMenu();

@@ -93,23 +93,47 @@ protected:
 class WholeClassroomTest : public ClassroomTest,
                            public WithParamInterface<std::tuple<unsigned, bool>> {};
 
-TEST_P(WholeClassroomTest, FollowsTheBookAndTeachesEveryCharacterWithItsTerms) {
+TEST_P(WholeClassroomTest, IsPlayedFromTheCourseTileIntoTheGameByTouchAndByKeys) {
     const auto [course, byKeys] = GetParam();
     using Input = support::BookPlayer::Input;
     markCoursesCompleted(course - 1);
     progress().openCourseLockHandler(course - 1);
-    startCourse(course);
+    const std::string tile = fmt::format("course_{}_mcs", course - 1);
+    if (byKeys) {
+        activateByKeys("start_mc");
+        waitForCourseMenu();
+        activateByKeys(tile);
+    } else {
+        goToCourseMenu();
+        tapWhenReady(tile);
+    }
+    waitForState(ModuleEvent::CURRENT_PICBOOKS_MODULE);
+    const auto bookEntered = engine::milliseconds();
     support::BookPlayer(app, byKeys ? Input::Keys : Input::Touch).readToEnd();
+    const auto classroomEntered = engine::milliseconds();
     app.takeSounds();
-    support::ClassroomPlayer(app, byKeys).playToReview();
+    support::ClassroomPlayer(app, byKeys).playToGame();
+    const auto handedOver = engine::milliseconds();
 
     Names expected;
     for (unsigned word = 0; word < 8; ++word) {
         std::ranges::copy(teachingOf(course, word + 1), std::back_inserter(expected));
-        EXPECT_TRUE(isRead(word, course - 1));
-        EXPECT_FALSE(isRead(word, course));
     }
     EXPECT_EQ(spoken(), expected);
+    const auto statistics = mainClass().get_arr_statistics();
+    EXPECT_THAT(statistics[0], ElementsAre((classroomEntered - bookEntered) / 1000, 100));
+    EXPECT_THAT(statistics[1], ElementsAre((handedOver - classroomEntered) / 1000, 100));
+
+    app.restart();
+    const auto& badges = progress().get_wordStockArray();
+    for (unsigned word = 0; word < 8; ++word) {
+        EXPECT_TRUE(badges[course - 1][word].book && badges[course - 1][word].read) << word;
+        EXPECT_FALSE(badges[course - 1][word].game || badges[course][word].book ||
+                     badges[course][word].read)
+            << word;
+    }
+    const PartFlags& entered = progress().get_moduleLockArr()[course - 1];
+    EXPECT_TRUE(entered.book && entered.read && entered.game);
 }
 
 INSTANTIATE_TEST_SUITE_P(Courses, WholeClassroomTest, Combine(Values(1U, 2U, 3U), Bool()));

@@ -223,6 +223,45 @@ TEST_F(ClassroomTest, ADoublePauseAtEveryTickLosesNothingAndDoublesNothing) {
     EXPECT_LE(statistic(secondsColumn), steps / engine::frameRate);
 }
 
+TEST_F(ClassroomTest, ADoublePauseAtEveryTickOfTheChildsOwnPanelLosesNothing) {
+    enterLesson();
+    child.learn(0);
+    spoken();
+    // Ticks until `done`, pausing twice before each tick.
+    const auto pausingUntil = [&](const std::function<bool()>& done) {
+        for (int steps = 0; !done(); ++steps) {
+            ASSERT_LT(steps, 200);
+            const bool keysOn = keys().keyboardEnabled();
+            app.deactivate();
+            app.deactivate();
+            const std::string before = standing();
+            app.tick(3);
+            ASSERT_EQ(standing(), before);
+            ASSERT_EQ(keys().keyboardEnabled(), keysOn);
+            ASSERT_FALSE(app.canTap("pic_mc/close_btn") || app.canTap("control_mc/horn_mc"));
+            app.activate();
+            app.activate();
+            app.tick();
+        }
+    };
+    app.tap("speech_1_mc");
+    pausingUntil([&] { return app.canTap("pic_mc/next_btn"); });
+    EXPECT_TRUE(keys().keyboardEnabled());
+    app.tap("pic_mc/next_btn");
+    app.tap("pic_mc/horn_mc");
+    pausingUntil([&] { return app.clip("pic_mc/horn_mc").frame() == 1; });
+    // A voice that goes on is started anew at each resume.
+    Names heard = spoken();
+    heard.erase(std::unique(heard.begin(), heard.end()), heard.end());
+    EXPECT_THAT(heard, ElementsAre(termSound(1, 1, 2)));
+    app.tap("pic_mc/close_btn");
+    pausingUntil([&] { return app.canTap("control_mc/horn_mc"); });
+    EXPECT_EQ(app.node("pic_mc").y(), -660);
+    EXPECT_THAT(keys().listNames(), ElementsAre("oneselfLearn"));
+    EXPECT_TRUE(keys().keyboardEnabled());
+    EXPECT_THAT(spoken(), IsEmpty());
+}
+
 TEST_F(ClassroomTest, APauseKeepsWhatHasPassedOfTheGapAfterATerm) {
     enterLesson();
     child.choose(0);

@@ -1,4 +1,5 @@
 #include "engine/display/Shape.h"
+#include "engine/render/Renderer.h"
 #include "services/Services.h"
 #include "support/AppTest.h"
 #include "support/BookPlayer.h"
@@ -426,6 +427,48 @@ TEST_F(ClassroomTest, InkFollowsTheFingerInsideTheBoardWhileWritingIsOn) {
     child.choose(1);
     EXPECT_THAT(ink(), IsEmpty());
     EXPECT_FALSE(app.shown("blackboard_mc"));
+}
+
+TEST_F(ClassroomTest, InkIsDrawnWithoutGapsAndWithRoundEnds) {
+    enterLesson();
+    child.learn(0);
+    app.tap("write_mc");
+    const engine::Rect board = app.node("blackboard_mc").stageBounds();
+    const Point start = board.centre() - Point{80, 60};
+    // A quick finger, which the pointer reports only every 40 units.
+    const std::vector<Point> path{start, start + Point{40, 0}, start + Point{80, 0},
+                                  start + Point{80, 40}, start + Point{80, 80}};
+    app.down(path.front());
+    for (const Point& point : path) {
+        app.move(point);
+    }
+    app.up(path.back());
+    const Point dot = start + Point{0, 80};
+    app.down(dot);
+    app.up(dot);
+
+    engine::Renderer& renderer = app.runtime().renderer();
+    renderer.draw();
+    const auto isInk = [&](Point point) {
+        const Point pixel = renderer.view().apply(point);
+        const std::uint32_t colour =
+            renderer
+                .pixels()[static_cast<int>(pixel.y) * renderer.width() + static_cast<int>(pixel.x)];
+        return (colour & 0xFFFFFF) == 0xFF0000;
+    };
+    for (double along = 0; along <= 80; along += 4) {
+        EXPECT_TRUE(isInk(start + Point{along, 0})) << along;
+        EXPECT_TRUE(isInk(start + Point{80, along})) << along;
+    }
+    // The pen is 22 wide: its ends and a lone touch are round, neither cut off nor square.
+    for (const Point& end : {start, dot}) {
+        EXPECT_TRUE(isInk(end + Point{-9, 0}));
+        EXPECT_TRUE(isInk(end + Point{-6, -6}));
+        EXPECT_FALSE(isInk(end + Point{-10, -10}));
+        EXPECT_FALSE(isInk(end + Point{-13, 0}));
+    }
+    EXPECT_TRUE(isInk(path.back() + Point{0, 9}));
+    EXPECT_FALSE(isInk(path.back() + Point{10, 10}));
 }
 
 TEST_F(ClassroomTest, TheReviewSpeaksItsCharactersOnceItHasPlayed) {

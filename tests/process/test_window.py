@@ -164,9 +164,8 @@ class WindowTest(unittest.TestCase):
 
     def test_a_character_typed_or_pasted_into_the_search_finds_its_word(self):
         rehearsal = Drive(self.folder / "rehearsal")
-        start, library, field = (
-            self.click_on(rehearsal, name) for name in ("start_mc", "word_btn", "search_txt")
-        )
+        names = ("start_mc", "word_btn", "course_1_select", "search_txt")
+        start, library, first_course, field = (self.click_on(rehearsal, name) for name in names)
         # The middle of the first two word tiles.
         slots = []
         for name in ("word_1_mc", "word_2_mc"):
@@ -184,22 +183,31 @@ class WindowTest(unittest.TestCase):
         )
         screen = Screen(display["DISPLAY"])
         self.addCleanup(screen.close)
-        first_tile = lambda: screen.area(*slots[0])
+
+        def still(slot) -> bytes:
+            """What the slot shows once it has stopped changing."""
+            deadline, last = time.monotonic() + PATIENCE, None
+            while (now := screen.area(*slot)) != last:
+                self.assertLess(time.monotonic(), deadline, "the screen never settles")
+                last = now
+                time.sleep(0.4)
+            return now
+
         opened = lambda: self.progress().get("openCourseArr", [[False]])[0][0]
         self.repeat_until(opened, display, *start)
-        time.sleep(2)
-        menu = first_tile()
-        self.repeat_until(lambda: first_tile() != menu, display, *library)
-        time.sleep(2)
-        # The library opens on the first course: 花, then 草.
-        flower, grass = (screen.area(*slot) for slot in slots)
+        menu = still(slots[0])
+        self.repeat_until(lambda: still(slots[0]) != menu, display, *library)
+        # A second click on the way in may have chosen another course. The first has 花, then 草.
+        subprocess.run(["xdotool", *first_course], env=display, check=True)
+        flower, grass = (still(slot) for slot in slots)
         self.assertNotEqual(flower, grass)
+        first = lambda: still(slots[0])
 
-        self.repeat_until(lambda: first_tile() != flower, display, *field, "type", "a")
-        self.repeat_until(lambda: first_tile() == grass, display, "type", "草")
-        self.repeat_until(lambda: first_tile() != grass, display, "key", "BackSpace")
+        self.repeat_until(lambda: first() != flower, display, *field, "type", "a")
+        self.repeat_until(lambda: first() == grass, display, "type", "草")
+        self.repeat_until(lambda: first() != grass, display, "key", "BackSpace")
         self.offer_on_clipboard(display, "花花")
-        self.repeat_until(lambda: first_tile() == flower, display, "key", "ctrl+v")
+        self.repeat_until(lambda: first() == flower, display, "key", "ctrl+v")
 
     def offer_on_clipboard(self, display: dict, text: str) -> None:
         """Another program owns the clipboard, with the text on it, while the test lasts."""

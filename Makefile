@@ -18,6 +18,11 @@ test: check-format $(BUILD)/build.ninja
 	cmake --build --preset $(PRESET)
 	ctest --preset $(PRESET) --parallel $(shell nproc)
 
+# Plays the app headless and prints each budget beside what it came to. ARGS="--rounds 2" is quicker.
+bench: $(BUILD)/build.ninja
+	cmake --build --preset $(PRESET) --target glyphora-bench content
+	$(BUILD)/glyphora-bench $(ARGS)
+
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 

@@ -1,5 +1,7 @@
 #include "engine/render/Raster.h"
 
+#include "engine/render/Turned.h"
+
 #include <cairo.h>
 
 #include <cmath>
@@ -70,6 +72,20 @@ void Canvas::fill(const Rect& area, Color color) {
 }
 
 void Canvas::paint(const Raster& source, const Matrix& matrix, double alpha, const Rect& area) {
+    cairo_matrix_t place;
+    cairo_get_matrix(_context, &place);
+    const bool turned = std::abs(matrix.b) > 1e-9 || std::abs(matrix.c) > 1e-9;
+    if (turned && place.xx == 1 && place.yy == 1 && place.xy == 0 && place.yx == 0) {
+        cairo_surface_t* surface = cairo_get_target(_context);
+        cairo_surface_flush(surface);
+        const Point shift{place.x0, place.y0};
+        paintTurned(source, Matrix::translation(shift) * matrix, alpha, area.moved(shift),
+                    reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface)),
+                    cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface),
+                    cairo_image_surface_get_stride(surface) / 4);
+        cairo_surface_mark_dirty(surface);
+        return;
+    }
     cairo_save(_context);
     cairo_rectangle(_context, area.x, area.y, area.width, area.height);
     cairo_clip(_context);

@@ -74,7 +74,8 @@ TEST_F(LoadTest, UnloadingLeavesHeldNodesInertAndTakesTheSymbolsAway) {
 TEST_F(LoadTest, ABadFileIsOneErrorThatNamesItAndItsFault) {
     const std::vector<std::pair<std::string, std::string>> cases{
         {"", "parse error"},
-        {film.substr(0, 40), "parse error"},
+        {film.substr(0, 40), "cut short"},
+        {"[1, 2, 3]", "wrong shape"},
         {std::string(500'000, '['), "parse error"},
         {std::string(200'000, '[') + std::string(200'000, ']'), "array"},
         {R"({"format":2})", "format"},

@@ -73,6 +73,25 @@ TEST_F(RendererTest, AMaskOfAnyShapeLimitsAndIsNotDrawn) {
     EXPECT_EQ(at(250, 150), white);
 }
 
+TEST_F(RendererTest, ATurnedPictureIsSmoothAndInPlace) {
+    const ShapePtr diamond = Shape::rectangle({-50, -50, 100, 100}, {blue});
+    diamond->setPosition({300, 300});
+    diamond->setRotation(45);
+    stage().add(diamond);
+    EXPECT_EQ(at(300, 300), blue);
+    EXPECT_EQ(at(300, 232), blue);
+    EXPECT_EQ(at(368, 300), blue);
+    EXPECT_EQ(at(258, 258), white);
+    EXPECT_EQ(at(300, 228), white);
+    const std::uint32_t edge = at(300, 229);
+    EXPECT_TRUE(edge != white && edge != blue) << std::hex << edge;
+    EXPECT_EQ(edge & 0xFF, 0xFFU);
+
+    diamond->setAlpha(0.5);
+    EXPECT_NEAR(static_cast<int>(at(300, 300) >> 16), 128, 2);
+    EXPECT_EQ(at(300, 300) & 0xFF, 0xFFU);
+}
+
 TEST_F(RendererTest, AGroupFadesAsAWhole) {
     const auto group = Container::create();
     group->add(_square);

@@ -19,31 +19,48 @@ namespace {
 constexpr int width = 1364;
 constexpr int height = 768;
 
+// The tick in which scene files arrived: a picture book's pages come together.
 struct Arrival {
-    std::string path;
+    std::string path; // the first of them
+    std::size_t files;
     double milliseconds;
+};
+
+// Ticks over the budget, by the state of the app in which they came.
+struct Slow {
+    int count = 0;
+    double ticking = 0;
+    double drawing = 0;
 };
 
 // The app, each of whose ticks is drawn, timed and heard.
 class TimedApp {
 public:
-    TimedApp(const std::string& contentFolder, int pixelWidth, int pixelHeight) {
+    // Ticks longer than `slowAfter` milliseconds are counted by state.
+    TimedApp(const std::string& contentFolder, int pixelWidth, int pixelHeight, double slowAfter)
+        : _slowAfter(slowAfter) {
         drive::Driver::Options options;
         options.contentFolder = contentFolder;
         options.width = pixelWidth;
         options.height = pixelHeight;
         options.host.speaker = &_mixer;
         options.runTick = [this](const engine::Callback& tick) { run(tick); };
-        _arrivals = engine::onSceneArrival([this](const std::string& path) { _arrived = path; });
+        _arrivals =
+            engine::onSceneArrival([this](const std::string& path) { _arrived.push_back(path); });
         _driver.emplace(std::move(options));
     }
 
     drive::Driver& driver() { return *_driver; }
-    Samples& ticks() { return _ticks; }
+    // Of the thread's CPU time, and of the wall's.
+    const Samples& ticks() const { return _ticks; }
+    const Samples& wallTicks() const { return _wallTicks; }
+    const std::map<std::string, Slow>& slow() const { return _slow; }
     const std::vector<Arrival>& arrivals() const { return _arrivalTimes; }
     double drawnPixels() const { return _drawnPixels; }
     void forget() {
         _ticks = {};
+        _wallTicks = {};
+        _slow.clear();
         _arrivalTimes.clear();
         _drawnPixels = 0;
     }
@@ -51,23 +68,25 @@ public:
 private:
     void run(const engine::Callback& tick) {
         _arrived.clear();
-        const double start = wallMilliseconds();
+        const double wall = wallMilliseconds();
+        const double start = threadMilliseconds();
         tick();
-        const double ticked = wallMilliseconds();
+        const double ticked = threadMilliseconds();
         for (const engine::Rect& rect : _driver->runtime().renderer().draw()) {
             _drawnPixels += rect.width * rect.height;
         }
-        const double time = wallMilliseconds() - start;
+        const double time = threadMilliseconds() - start;
         if (_arrived.empty()) {
             _ticks.add(time);
-            if (time > 4) {
+            _wallTicks.add(wallMilliseconds() - wall);
+            if (time > _slowAfter) {
                 Slow& slow = _slow[_driver->state()];
                 ++slow.count;
                 slow.ticking += ticked - start;
                 slow.drawing += time - (ticked - start);
             }
         } else {
-            _arrivalTimes.push_back({_arrived, time});
+            _arrivalTimes.push_back({_arrived.front(), _arrived.size(), time});
         }
         // What the sound card would ask for in a tick.
         _mixer.mix(_sound);
@@ -76,21 +95,14 @@ private:
     engine::Mixer _mixer;
     std::vector<float> _sound = std::vector<float>(static_cast<std::size_t>(
         engine::Mixer::rate * engine::Mixer::channels / engine::frameRate));
+    double _slowAfter;
     Samples _ticks;
+    Samples _wallTicks;
+    std::map<std::string, Slow> _slow;
     std::vector<Arrival> _arrivalTimes;
-    std::string _arrived;
+    std::vector<std::string> _arrived;
     double _drawnPixels = 0;
     engine::Connection _arrivals;
-
-public:
-    struct Slow {
-        int count = 0;
-        double ticking = 0;
-        double drawing = 0;
-    };
-    std::map<std::string, Slow> _slow;
-
-private:
     std::optional<drive::Driver> _driver;
 };
 
@@ -108,7 +120,7 @@ bool showsAnything(const engine::Renderer& renderer) {
 bool reportArrivals(const std::vector<Arrival>& arrivals) {
     bool met = true;
     for (const bool pages : {false, true}) {
-        Arrival worst{"none", 0};
+        Arrival worst{"none", 0, 0};
         std::size_t count = 0;
         for (const Arrival& arrival : arrivals) {
             if (isPage(arrival.path) == pages) {
@@ -117,9 +129,11 @@ bool reportArrivals(const std::vector<Arrival>& arrivals) {
             }
         }
         const double budget = pages ? 250 : 100;
-        report(fmt::format("{} ({} of them), the slowest: {}",
-                           pages ? "a picture book's page arriving" : "a scene arriving", count,
-                           worst.path),
+        report(pages ? fmt::format("a picture book's pages arriving ({} books), the slowest: {} "
+                                   "files from {}",
+                                   count, worst.files, worst.path)
+                     : fmt::format("a scene arriving ({} of them), the slowest: {}", count,
+                                   worst.path),
                milliseconds(worst.milliseconds), fmt::format("{:.0f} ms", budget),
                worst.milliseconds < budget);
         met = met && worst.milliseconds < budget;
@@ -127,13 +141,20 @@ bool reportArrivals(const std::vector<Arrival>& arrivals) {
     return met;
 }
 
-bool reportTicks(const Samples& ticks, int pixelWidth, int pixelHeight, double budget) {
-    const double p99 = ticks.percentile(0.99);
+bool reportTicks(const TimedApp& app, int pixelWidth, int pixelHeight, double budget) {
+    const double p99 = app.ticks().percentile(0.99);
     report(
         fmt::format("a tick with its drawing at {}x{}, 99th percentile", pixelWidth, pixelHeight),
         milliseconds(p99), fmt::format("{:.0f} ms", budget), p99 < budget);
-    fmt::print("      ({} ticks; median {}, slowest {})\n", ticks.size(),
-               milliseconds(ticks.percentile(0.5)), milliseconds(ticks.max()));
+    fmt::print("      ({} ticks of CPU time: median {}, slowest {}; of wall time: 99th percentile "
+               "{})\n",
+               app.ticks().size(), milliseconds(app.ticks().percentile(0.5)),
+               milliseconds(app.ticks().max()), milliseconds(app.wallTicks().percentile(0.99)));
+    for (const auto& [state, slow] : app.slow()) {
+        fmt::print("      over the budget in {}: {} ticks, {} ticking and {} drawing\n", state,
+                   slow.count, milliseconds(slow.ticking / slow.count),
+                   milliseconds(slow.drawing / slow.count));
+    }
     return p99 < budget;
 }
 
@@ -143,7 +164,7 @@ bool measureApp(const AppOptions& options) {
     bool met = true;
     fmt::print("The app, headless, every tick drawn at {}x{}:\n", width, height);
     {
-        TimedApp app(options.contentFolder, width, height);
+        TimedApp app(options.contentFolder, width, height, 4);
         drive::Driver& driver = app.driver();
 
         int ticks = 0;
@@ -162,11 +183,7 @@ bool measureApp(const AppOptions& options) {
         playRound(driver);
         fmt::print("      (a round of every screen: {} ticks, {:.1f} s)\n",
                    app.ticks().size() + app.arrivals().size(), (wallMilliseconds() - start) / 1000);
-        met = reportTicks(app.ticks(), width, height, 4) && met;
-        for (const auto& [state, slow] : app._slow) {
-            fmt::print("      slow in {}: {} ticks, {:.1f} ms ticking, {:.1f} ms drawing\n", state,
-                       slow.count, slow.ticking / slow.count, slow.drawing / slow.count);
-        }
+        met = reportTicks(app, width, height, 4) && met;
         met = reportArrivals(app.arrivals()) && met;
 
         // The course menu, with its music, once whatever came in with it has settled.
@@ -208,9 +225,9 @@ bool measureApp(const AppOptions& options) {
         }
     }
     {
-        TimedApp app(options.contentFolder, width * 2, height * 2);
+        TimedApp app(options.contentFolder, width * 2, height * 2, 16);
         playRound(app.driver());
-        met = reportTicks(app.ticks(), width * 2, height * 2, 16) && met;
+        met = reportTicks(app, width * 2, height * 2, 16) && met;
     }
     return met;
 }

@@ -34,6 +34,10 @@ double wallMilliseconds() {
     return clockMilliseconds(CLOCK_MONOTONIC);
 }
 
+double threadMilliseconds() {
+    return clockMilliseconds(CLOCK_THREAD_CPUTIME_ID);
+}
+
 double cpuMilliseconds() {
     return clockMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
 }

@@ -9,6 +9,9 @@ namespace bench {
 
 // Wall time in milliseconds, from an arbitrary start.
 double wallMilliseconds();
+// Time that this thread has spent on a CPU, in milliseconds: unlike the wall time, what other
+// programs do on the machine hardly moves it.
+double threadMilliseconds();
 // Time that this process has spent on all its threads' CPUs, in milliseconds.
 double cpuMilliseconds();
 // In megabytes: what the process holds now, and the most that it has held.

@@ -2,9 +2,10 @@
 
 from content.kit import backdrops, cast, motions, stage, strokes, ui
 from content.kit.movie import Movie
-from content.kit.palette import CHEERFUL, GO, LEAVE, PAPER, REWARD, SHINE, TOOL, WHITE
+from content.kit.palette import CHEERFUL, FAINT, GO, INK, LEAVE, PAPER, REWARD, SHINE, TOOL, WHITE
 from content.kit.ui import icons
-from tools.content.scene import Box, Text, picture, scene
+from tools.content import curriculum
+from tools.content.scene import Box, Clip, Motion, Text, picture, scene
 
 FIGURES = (cast.XIAOLI, cast.SUPER, cast.BERRY, cast.CHESTNUT, cast.TEACHER)
 
@@ -121,3 +122,72 @@ def movie(root):
         hand.tap((600, 300), 20)
         shot.now = hand.leave(hand.drag([(600, 300), (760, 360), (820, 520)], 40, 70, apple))
     root.stop(film.end)
+
+
+def _contact_sheet(heading: str, entries) -> Clip:
+    """Up to 24 pictures with their words, to check that each shows its word."""
+    sheet = Clip()
+    sheet.add(Box(stage.VIEW, PAPER))
+    sheet.add(Text(heading, 26, bold=True), at=(512, 22))
+    for index, (name, caption) in enumerate(entries):
+        at = (92 + 168 * (index % 6), 128 + 180 * (index // 6))
+        sheet.add(ui.card(name, caption, width=160, height=170), at=at)
+    return sheet
+
+
+@scene("gallery/terms")
+def terms(root):
+    """A course a frame."""
+    root.add_frames(
+        _contact_sheet(
+            f"{course.number}  {course.title.text}",
+            [(term.picture, term.text) for word in course.words for term in word.terms],
+        )
+        for course in curriculum.courses()
+    )
+
+
+@scene("gallery/words")
+def words(root):
+    """The characters' pictures, which show their phrases, three courses a frame; then the books' words
+    and covers."""
+    courses = curriculum.courses()
+    for first in range(0, len(courses), 3):
+        shown = courses[first : first + 3]
+        entries = [(word.picture, word.phrase.text) for course in shown for word in course.words]
+        root.add(
+            _contact_sheet(f"{first + 1}–{first + len(shown)}", entries),
+            first=1 + first // 3,
+            last=1 + first // 3,
+        )
+    books = [(word.picture, word.text) for course in courses for word in course.book_words]
+    covers = [(course.cover, course.title.text) for course in courses]
+    for index, entries in enumerate((books, covers), 6):
+        root.add(_contact_sheet("", entries), first=index, last=index)
+    root.stop(1)
+
+
+def _brushed(text: str, size: float) -> Clip:
+    """Each stroke's brush drawn to its end inside its outline: a stroke that does not come out
+    wholly orange is one whose centre line leaves its outline or stops short."""
+    clip = Clip()
+    clip.add(ui.grid(size))
+    clip.add(strokes.character(text, size, FAINT))
+    for stroke in strokes.strokes_of(text, size):
+        inside = clip.add(stroke.art(INK))
+        clip.add(stroke.brush(GO), mask=inside, motion=Motion().key(1, drawn=1))
+    return clip
+
+
+@scene("gallery/strokes")
+def brushes(root):
+    """Eight characters a frame, in a course's order."""
+    for course in curriculum.courses():
+        sheet = Clip()
+        sheet.add(Box(stage.VIEW, PAPER))
+        for index, word in enumerate(course.words):
+            sheet.add(
+                _brushed(word.text, 230), at=(140 + 248 * (index % 4), 200 + 360 * (index // 4))
+            )
+        root.add(sheet, first=course.number, last=course.number)
+    root.stop(1)

@@ -145,6 +145,7 @@ void RewardModule::quitFun() {
 void RewardModule::removeFun() {
     const View dropped = std::exchange(_shown, {});
     if (dropped.controller) {
+        dropped.controller->onStopGame();
         dropped.controller->onDeleThis();
     }
     if (dropped.mask) {

@@ -7,7 +7,9 @@ import tempfile
 import unittest
 from pathlib import Path
 
-from tools.content import curriculum, tables
+from unittest import mock
+
+from tools.content import build, curriculum, tables
 from tools.content.errors import ContentError
 from tools.content.paths import ROOT
 
@@ -83,6 +85,19 @@ class CurriculumTest(unittest.TestCase):
                     curriculum.load(self.folder)
                 self.assertIn(path.name + complaint, str(caught.exception))
             path.write_text(sound, encoding="utf-8")
+
+    def test_the_build_names_a_fault_of_the_curriculum_once_and_makes_nothing(self):
+        shutil.copytree(curriculum.FOLDER, self.folder / "curriculum")
+        path = self.folder / "curriculum" / "course09.toml"
+        path.write_text(path.read_text(encoding="utf-8").replace("qí mǎ", "qí chē"), "utf-8")
+        curriculum.courses.cache_clear()
+        self.addCleanup(curriculum.courses.cache_clear)
+        with mock.patch.object(curriculum, "FOLDER", self.folder / "curriculum"):
+            faults = build.build(self.folder / "content")
+        self.assertEqual(
+            faults, ["course09.toml, word 8: the phrase 骑马 sounds like that of word 1 of course 9"]
+        )
+        self.assertFalse((self.folder / "content").exists())
 
     def test_the_tables_compile_to_what_the_courses_say(self):
         source, reader, program = (self.folder / n for n in ("tables.cpp", "main.cpp", "main"))

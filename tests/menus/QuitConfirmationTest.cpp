@@ -40,5 +40,22 @@ TEST_F(QuitConfirmationTest, ASceneThatArrivesUnderItTakesNeitherTapsNorKeys) {
     EXPECT_TRUE(app.canTap("close_btn"));
 }
 
+TEST_F(QuitConfirmationTest, AResumeGivesBackTheVolumeThatTheFirstPauseFound) {
+    waitForMainMenu();
+    engine::setGlobalVolume(0.5);
+    app.deactivate();
+    app.deactivate();
+    app.activate();
+    EXPECT_EQ(engine::globalVolume(), 0.5);
+
+    // A pause that finds the sound already off keeps nothing; the resume sets the start-up volume.
+    app.restart();
+    waitForMainMenu();
+    engine::setGlobalVolume(0);
+    app.deactivate();
+    app.activate();
+    EXPECT_EQ(engine::globalVolume(), 1);
+}
+
 } // namespace
 } // namespace menus

@@ -65,6 +65,38 @@ TEST_F(RewardModuleTest, TheHighestNewCourseIsAnnouncedOnceAndAllStayEarnedAfter
     EXPECT_TRUE(isGrey("normalAction_mc/action_mc6"));
 }
 
+// Through the course menu, as a child earns a reward: each part is only entered, in another order.
+TEST_F(RewardModuleTest, EnteringTheThreePartsOfACourseEarnsItsToyStoryAndAction) {
+    startCourse(1);
+    openCoursePart(CoursePart::Game);
+    leaveCourse();
+    player.enter();
+    EXPECT_EQ(announced(), 0) << "the classroom is still to come";
+    player.leave();
+
+    startCourseAt(1, CoursePart::Classroom);
+    leaveCourse();
+    player.enter();
+    EXPECT_EQ(announced(), 1);
+    EXPECT_THAT(marks(), ElementsAre("newStory_mc", "newToy_mc", "newNormal_mc"));
+    EXPECT_TRUE(app.shown("normalAction_mc/new_mc4"));
+    player.dismissPanel();
+
+    app.restart();
+    player.enter();
+    EXPECT_EQ(announced(), 0) << "announced once";
+    EXPECT_THAT(marks(), IsEmpty());
+    EXPECT_FALSE(isGrey("normalAction_mc/action_mc4"));
+    EXPECT_TRUE(isGrey("normalAction_mc/action_mc5"));
+    player.openStoryShelf();
+    EXPECT_FALSE(isGrey("story_mc1"));
+    EXPECT_TRUE(isGrey("story_mc2"));
+    player.leaveShelf();
+    player.openToyShelf();
+    EXPECT_FALSE(isGrey("toy_mc1"));
+    EXPECT_TRUE(isGrey("toy_mc2"));
+}
+
 TEST_F(RewardModuleTest, AThirdCourseMarksTheSuperPanelAndLeavesTheOtherMarkAlone) {
     enterWith(2);
     player.leave();
@@ -78,7 +110,9 @@ TEST_F(RewardModuleTest, ThePanelsPicturesLeadToTheirShelfAndClearItsMark) {
     EXPECT_THAT(soundsOfTap("getNew_mc/toy_mc"), ElementsAre(services::clickSound));
     waitUntil("the toy shelf", [&] { return app.canTap("toy_mc1"); });
     EXPECT_FALSE(app.find("boy_mc"));
+    const std::weak_ptr<engine::Node> shelf = app.node("toy_mc1").parent()->shared();
     player.leaveShelf();
+    EXPECT_TRUE(shelf.expired()) << "a dropped view is freed";
     EXPECT_EQ(announced(), 0);
     EXPECT_THAT(marks(), ElementsAre("newStory_mc", "newNormal_mc"));
     EXPECT_EQ(stored()["dateArr"].size(), 4U) << "the module, two rooms and a shelf";

@@ -4,6 +4,12 @@
 #include "engine/storage/ValueJson.h"
 #include "support/LoopbackServer.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdlib>
 
 using namespace services;
@@ -39,6 +45,17 @@ protected:
     static LoopbackServer::Request awaitRequest(const LoopbackServer& server, std::size_t index) {
         EXPECT_TRUE(support::tickUntilNetwork([&] { return server.requests().size() > index; }));
         return server.requests().at(index);
+    }
+
+    // An address on loopback where nothing listens, so that every connection is refused.
+    static std::string refusingUrl() {
+        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof address;
+        ::bind(socket, reinterpret_cast<sockaddr*>(&address), size);
+        ::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size);
+        ::close(socket);
+        return "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/";
     }
 
     std::vector<const char*> _variables;
@@ -80,6 +97,37 @@ TEST_F(TelemetryTest, AServerThatNeverAnswersGetsEightReportsAndHoldsNothingUp) 
     support::tickUntilNetwork([&] { return ++ticks > 50; });
     EXPECT_EQ(server.requests().size(), 8U);
     _application.reset();
+}
+
+TEST_F(TelemetryTest, AnAddressThatRefusesOrNeverAnswersHoldsUpNoTickAndNoExit) {
+    using Clock = std::chrono::steady_clock;
+    using namespace std::chrono_literals;
+    const LoopbackServer silent(LoopbackServer::neverAnswer);
+    const std::string refusing = refusingUrl();
+    for (const std::string& url : {refusing, silent.url("/")}) {
+        SCOPED_TRACE(url);
+        set("GLYPHORA_REPORT_URL", url);
+        set("GLYPHORA_ANALYTICS_URL", url);
+        set("GLYPHORA_ANALYTICS_KEY", "TESTKEY");
+        start("iOS");
+        auto slowest = Clock::duration::zero();
+        for (int error = 0; error < 20; ++error) {
+            const auto begun = Clock::now();
+            fail(std::runtime_error("again"));
+            mainClass().SecondarySelectTypeFun("nothing");
+            tick();
+            slowest = std::max(slowest, Clock::now() - begun);
+        }
+        EXPECT_LT(slowest, 500ms);
+        // The silent server holds its connections open while the app exits.
+        EXPECT_TRUE(support::tickUntilNetwork(
+            [&] { return url == refusing || silent.requests().size() >= 8; }));
+
+        const auto exiting = Clock::now();
+        _application.reset();
+        restartEngine();
+        EXPECT_LT(Clock::now() - exiting, 500ms);
+    }
 }
 
 TEST_F(TelemetryTest, AnAddressOfAnotherKindIsNotUsed) {

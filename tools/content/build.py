@@ -8,7 +8,7 @@ import traceback
 from concurrent.futures import ProcessPoolExecutor
 from pathlib import Path
 
-from . import fonts, notices, sources
+from . import curriculum, fonts, notices, sources
 from .errors import ContentError
 from .paths import CONTENT, ROOT
 from .scene.registry import JOBS
@@ -100,6 +100,10 @@ def build(folder: Path) -> list[str]:
     present, fingerprint = _listing(folder), sources.fingerprint()
     if ledger.get("fingerprint") == fingerprint and present.issuperset(ledger["files"]):
         return []
+    try:
+        curriculum.courses()
+    except ContentError as error:
+        return [str(error)]  # said once, though every scene that reads the courses would say it
 
     wanted = sources.module_fingerprints()
     modules = {

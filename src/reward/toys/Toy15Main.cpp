@@ -41,8 +41,11 @@ void Toy15Main::drive() {
     const int car = clip("carMc").frame();
     engine::Clip& finish = clip("carMc/finish_mc");
     finish.gotoAndStop(numbered("car", car));
-    watch().playToLabel(finish, numbered("stop", car),
-                        [this, &finish] { onTap(finish, [this] { drive(); }); });
+    watch().playToLabel(finish, numbered("stop", car), [this, &finish] {
+        if (!std::exchange(_finished, true)) { // one listener, however often it is replayed
+            onTap(finish, [this] { drive(); });
+        }
+    });
 }
 
 } // namespace reward

@@ -12,6 +12,8 @@ public:
 private:
     void onDrop(const Piece& piece) override;
     void drive();
+
+    bool _finished = false; // the car has been put together and has driven off once
 };
 
 } // namespace reward

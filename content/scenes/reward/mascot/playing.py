@@ -205,7 +205,7 @@ def hula() -> Clip:
     act = Act()
     tune = "G4:1/2 C5 E5:1 D5:1/2 C5 A4:1 G4:1/2 A4 C5:1 D5:1/2 E5 G5 E5 D5:1 C5:1"
     end = act.melody("marimba", tune, 12)
-    for x, size in ((-150, 190), (250, 280)):
+    for x, size in ((-125, 180), (250, 280)):
         palm = picture("palm-tree", size, _STANDING)
         act.prop(palm, (x, -10), last=end, behind=True, motion=motions.sway(3, 10, 60, 2))
     dressed = motions.pop(START, 8) + motions.vanish(end - 8)

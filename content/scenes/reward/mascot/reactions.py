@@ -19,6 +19,12 @@ def _name_part(act: Act, word: str, pinyin: str, at, frame: int = 6) -> int:
     return end
 
 
+def _beside(sense: int) -> tuple[int, int]:
+    """Where the word tile of a hand or foot goes: clear of the action panel on the viewer's left
+    and of the shelf buttons on the right."""
+    return (160, -330) if sense > 0 else (-112, -400)
+
+
 def head() -> Clip:
     act = Act()
     end = _name_part(act, "头", "tóu", (170, -320))
@@ -44,7 +50,7 @@ def tummy() -> Clip:
 
 def hand(side: str, sense: int, word: str, pinyin: str) -> Clip:
     act = Act()
-    end = _name_part(act, f"{word}手", f"{pinyin} shǒu", (sense * 130, -400))
+    end = _name_part(act, f"{word}手", f"{pinyin} shǒu", _beside(sense))
     act.sound("ding", 2)
     act.boy.face(4, "glad")
     for beat, frame in enumerate(range(9, end - 8, 7)):
@@ -56,7 +62,7 @@ def hand(side: str, sense: int, word: str, pinyin: str) -> Clip:
 
 def foot(side: str, sense: int, word: str, pinyin: str) -> Clip:
     act = Act()
-    end = _name_part(act, f"{word}脚", f"{pinyin} jiǎo", (sense * 130, -400))
+    end = _name_part(act, f"{word}脚", f"{pinyin} jiǎo", _beside(sense))
     act.boy.face(4, "happy")
     for frame in range(10, end - 14, 16):
         act.boy.pose(frame, lean=-7 * sense, left=70, right=70, **{f"{side}_leg": 58})
@@ -76,8 +82,8 @@ def bright_head() -> Clip:
     act.sound("question", 2)
     act.sound("ding", 28)
     end = act.say("我有好办法！", "wǒ yǒu hǎo bàn fǎ", 34) + 8
-    act.prop(ui.halo(220), (120, -360), 28, end)
-    act.prop(picture("light-bulb", 100), (120, -360), 28, end)
+    act.prop(ui.halo(190), (95, -335), 28, end)  # its rays stop short of the shelf buttons
+    act.prop(picture("light-bulb", 100), (95, -335), 28, end)
     act.boy.pose(end - 8)
     return act.end(end)
 
@@ -109,11 +115,12 @@ def flight() -> Clip:
     """He follows his left fist round the room."""
     act = Act(cast.SUPER)
     act.boy.pose(10, face="determined", right=122, left=8, turn=1, squash=0.92)
-    act.boy.pose(24, face="laughing", lean=34, squash=1).pose(48, lean=10).pose(
-        62, lean=-26, turn=-1
+    act.boy.pose(24, face="laughing", lean=20, squash=1).pose(48, lean=0).pose(
+        62, lean=-15, turn=-1
     )
     act.boy.pose(84, lean=0, turn=0)
-    loop = [(0, 0), (150, -50), (200, -170), (20, -190), (-70, -90), (0, 0)]
+    # Up through the middle of the room, where he passes no button.
+    loop = [(0, 0), (20, -80), (10, -180), (-50, -200), (-55, -100), (0, 0)]
     act.figure.include(motions.fly(loop, 14, 70))
     for frame in range(20, 76, 6):
         act.prop(ui.star(34), motions.along(loop, (frame - 14) / 70), frame, frame + 18, True)

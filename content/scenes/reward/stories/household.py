@@ -48,7 +48,7 @@ def lost_glasses(tale):
         p.animal("dog", 210, 800).hop(line["鼻"], 3, 14)
         p.thought("ear-light-skin-tone", 240, 260, line["耳"], "middle")
         p.thought("nose-light-skin-tone", 800, 270, line["鼻"], "middle")
-        p.tell("还是找不到。", "hái shì zhǎo bù dào")
+        p.tell("还是找不到。", "hái shi zhǎo bu dào")
     with tale.page(bathroom) as p:
         boy = _searching(p, 380)
         p.prop("mirror", 420, 680)
@@ -151,7 +151,7 @@ def thirsty_bird(tale):
     with tale.page(garden) as p:
         first = p.tell("瓶子里有凉凉的水。", "píng zi lǐ yǒu liáng liáng de shuǐ")
         p.prop("tall-bottle", 330, 560).wiggle(first.first, 1, 3)
-        line = p.tell("可是，小鸟够不着。", "kě shì xiǎo niǎo gòu bù zháo")
+        line = p.tell("可是，小鸟够不着。", "kě shì xiǎo niǎo gòu bu zháo")
         bird = p.flyer("bird", 170, 180, 420, right=True).glide((470, 350), 8, first.last)
         bird.wiggle(line.first, 5, 18)
         p.thought("crying-face", 300, 170, line["够"], "right")

@@ -61,7 +61,7 @@ def sweet_gift(tale):
         p.flyer("honeybee", 150, 280, 380, right=True)
         p.hearts(800, 330, line["甜"])
     with tale.page(sunset) as p:
-        line = p.tell("大家一起吃，心里也甜甜的。", "dà jiā yī qǐ chī xīn lǐ yě tián tián de")
+        line = p.tell("大家一起吃，心里也甜甜的。", "dà jiā yī qǐ chī xīn li yě tián tián de")
         p.animal("teddy-bear", 270, 740).wiggle(line["吃"])
         p.animal("duck", 190, 280, right=True).hop(line["心"])
         p.prop("honey-pot", 150, 500)

@@ -34,6 +34,12 @@ check-format: setup
 	$(CPP_FILES) | xargs -0 -n 50 -P $(shell nproc) clang-format --dry-run --Werror
 	black --quiet --check --diff .
 
+# clang-tidy over our sources, with .clang-tidy's checks. It is not among what setup installs.
+lint: $(BUILD)/build.ninja
+	@command -v run-clang-tidy >/dev/null || \
+		{ echo "make lint needs clang-tidy: sudo apt-get install clang-tidy" >&2; exit 1; }
+	run-clang-tidy -quiet -p $(BUILD) -extra-arg=-Wno-unknown-warning-option '/(src|tools)/.*\.cpp$$'
+
 setup:
 	@tools/setup.sh
 

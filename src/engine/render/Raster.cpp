@@ -4,6 +4,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -39,6 +40,16 @@ std::uint64_t nextId() {
 Raster::Raster(int width, int height)
     : _width(width), _height(height), _id(nextId()),
       _pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {}
+
+bool Raster::opaque() const {
+    if (_opaque < 0) {
+        _opaque =
+            std::ranges::all_of(_pixels, [](std::uint32_t pixel) { return pixel >= 0xFF000000; })
+                ? 1
+                : 0;
+    }
+    return _opaque == 1;
+}
 
 void Raster::writePng(const std::string& file) const {
     const cairo_status_t status = cairo_surface_write_to_png(surfaceOf(*this).get(), file.c_str());

@@ -1,5 +1,6 @@
 #include "support/EngineTest.h"
 
+#include "engine/render/Raster.h"
 #include "engine/render/Renderer.h"
 
 namespace {
@@ -90,6 +91,19 @@ TEST_F(RendererTest, ATurnedPictureIsSmoothAndInPlace) {
     diamond->setAlpha(0.5);
     EXPECT_NEAR(static_cast<int>(at(300, 300) >> 16), 128, 2);
     EXPECT_EQ(at(300, 300) & 0xFF, 0xFFU);
+}
+
+TEST_F(RendererTest, WhatLiesUnderAPictureShowsThroughItsHolesAndItsFading) {
+    auto pixels = std::make_shared<Raster>(50, 50);
+    std::ranges::fill(pixels->pixels(), 0xFF00FF00);
+    pixels->pixels()[10 * 50 + 10] = 0;
+    const BitmapPtr picture = Bitmap::create({pixels, 50, 50, 1});
+    picture->setPosition({100, 100});
+    stage().add(picture);
+    EXPECT_EQ(at(120, 120), 0x00FF00U);
+    EXPECT_EQ(at(110, 110), blue);
+    picture->setAlpha(0.5);
+    EXPECT_NEAR(static_cast<int>(at(120, 120) & 0xFF), 128, 2);
 }
 
 TEST_F(RendererTest, AGroupFadesAsAWhole) {

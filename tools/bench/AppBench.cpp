@@ -205,18 +205,29 @@ bool measureApp(const AppOptions& options) {
                peak < 120);
         met = met && peak < 120;
 
+        const engine::Renderer& renderer = driver.runtime().renderer();
+        const auto cached = [&] { return static_cast<double>(renderer.cachedBytes()) / (1 << 20); };
         releaseFreeMemory();
         const double before = residentMegabytes();
+        const double cachedBefore = cached();
         for (int round = 1; round <= options.rounds; ++round) {
             start = wallMilliseconds();
             playRound(driver);
             releaseFreeMemory();
-            fmt::print("      (round {} of {}: {:.1f} s, {:.1f} MB resident)\n", round,
-                       options.rounds, (wallMilliseconds() - start) / 1000, residentMegabytes());
+            fmt::print(
+                "      (round {} of {}: {:.1f} s, {:.1f} MB resident, {:.1f} MB of it cached "
+                "rasters)\n",
+                round, options.rounds, (wallMilliseconds() - start) / 1000, residentMegabytes(),
+                cached());
             std::fflush(stdout);
         }
         const double growth = residentMegabytes() - before;
-        report(fmt::format("growth over {} more rounds of every screen", options.rounds),
+        // The cache of rasters may fill up to its limit, and no further.
+        const double cacheGrowth = cached() - cachedBefore;
+        report(fmt::format("growth over {} more rounds of every screen, of which cached rasters "
+                           "{:.1f} MB (their limit: {:.0f} MB)",
+                           options.rounds, cacheGrowth,
+                           static_cast<double>(renderer.cacheLimit()) / (1 << 20)),
                fmt::format("{:.1f} MB", growth), "5 MB", growth < 5);
         met = met && growth < 5;
         for (const std::string& error : driver.takeErrors()) {

@@ -210,15 +210,16 @@ bool measureApp(const AppOptions& options) {
         releaseFreeMemory();
         const double before = residentMegabytes();
         const double cachedBefore = cached();
+        fmt::print("      (after the first round: {:.1f} MB resident, {:.1f} MB allocated)\n",
+                   before, heapMegabytes());
         for (int round = 1; round <= options.rounds; ++round) {
             start = wallMilliseconds();
             playRound(driver);
             releaseFreeMemory();
-            fmt::print(
-                "      (round {} of {}: {:.1f} s, {:.1f} MB resident, {:.1f} MB of it cached "
-                "rasters)\n",
-                round, options.rounds, (wallMilliseconds() - start) / 1000, residentMegabytes(),
-                cached());
+            fmt::print("      (round {} of {}: {:.1f} s, {:.1f} MB resident, {:.1f} MB allocated, "
+                       "{:.1f} MB of it cached rasters)\n",
+                       round, options.rounds, (wallMilliseconds() - start) / 1000,
+                       residentMegabytes(), heapMegabytes(), cached());
             std::fflush(stdout);
         }
         const double growth = residentMegabytes() - before;
@@ -232,6 +233,10 @@ bool measureApp(const AppOptions& options) {
         met = met && growth < 5;
         for (const std::string& error : driver.takeErrors()) {
             fmt::print("      uncaught error: {}\n", error);
+            met = false;
+        }
+        for (const std::string& fault : driver.takeFaults()) {
+            fmt::print("      fault: {}\n", fault);
             met = false;
         }
     }

@@ -50,6 +50,10 @@ double peakResidentMegabytes() {
     return statusMegabytes("VmHWM");
 }
 
+double heapMegabytes() {
+    return static_cast<double>(mallinfo2().uordblks) / (1 << 20);
+}
+
 void releaseFreeMemory() {
     malloc_trim(0);
 }

@@ -17,6 +17,8 @@ double cpuMilliseconds();
 // In megabytes: what the process holds now, and the most that it has held.
 double residentMegabytes();
 double peakResidentMegabytes();
+// What the program's allocations hold now, in megabytes, without the free space between them.
+double heapMegabytes();
 // Hands freed memory back to the system, so that what stays resident is what is in use.
 void releaseFreeMemory();
 

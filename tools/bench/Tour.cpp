@@ -33,6 +33,7 @@ void playRound(drive::Driver& driver) {
     support::WordTestPlayer(driver).playAndLeave();
 
     support::RewardPlayer(driver).visit(1);
+    driver.takeSounds(); // which would otherwise gather for ever
 }
 
 } // namespace bench

@@ -57,6 +57,9 @@ public:
     const std::map<std::string, Slow>& slow() const { return _slow; }
     const std::vector<Arrival>& arrivals() const { return _arrivalTimes; }
     double drawnPixels() const { return _drawnPixels; }
+    // While it is not timing, it keeps nothing, so that its own samples do not count as the app's
+    // growth.
+    void setTiming(bool timing) { _timing = timing; }
     void forget() {
         _ticks = {};
         _wallTicks = {};
@@ -76,26 +79,33 @@ private:
             _drawnPixels += rect.width * rect.height;
         }
         const double time = threadMilliseconds() - start;
-        if (_arrived.empty()) {
-            _ticks.add(time);
-            _wallTicks.add(wallMilliseconds() - wall);
-            if (time > _slowAfter) {
-                Slow& slow = _slow[_driver->state()];
-                ++slow.count;
-                slow.ticking += ticked - start;
-                slow.drawing += time - (ticked - start);
-            }
-        } else {
-            _arrivalTimes.push_back({_arrived.front(), _arrived.size(), time});
+        if (_timing) {
+            keep(time, wallMilliseconds() - wall, ticked - start);
         }
         // What the sound card would ask for in a tick.
         _mixer.mix(_sound);
+    }
+
+    void keep(double time, double wallTime, double ticking) {
+        if (!_arrived.empty()) {
+            _arrivalTimes.push_back({_arrived.front(), _arrived.size(), time});
+            return;
+        }
+        _ticks.add(time);
+        _wallTicks.add(wallTime);
+        if (time > _slowAfter) {
+            Slow& slow = _slow[_driver->state()];
+            ++slow.count;
+            slow.ticking += ticking;
+            slow.drawing += time - ticking;
+        }
     }
 
     engine::Mixer _mixer;
     std::vector<float> _sound = std::vector<float>(static_cast<std::size_t>(
         engine::Mixer::rate * engine::Mixer::channels / engine::frameRate));
     double _slowAfter;
+    bool _timing = true;
     Samples _ticks;
     Samples _wallTicks;
     std::map<std::string, Slow> _slow;
@@ -207,6 +217,8 @@ bool measureApp(const AppOptions& options) {
 
         const engine::Renderer& renderer = driver.runtime().renderer();
         const auto cached = [&] { return static_cast<double>(renderer.cachedBytes()) / (1 << 20); };
+        app.setTiming(false);
+        app.forget();
         releaseFreeMemory();
         const double before = residentMegabytes();
         const double cachedBefore = cached();

@@ -8,7 +8,6 @@
 #include "engine/display/TextField.h"
 #include "engine/display/TextLayout.h"
 
-#include <cairo.h>
 #include <librsvg/rsvg.h>
 
 #include <algorithm>
@@ -135,81 +134,6 @@ double fitted(double length, int pixels, double density) {
     return pixels > 256 ? pixels / length : density;
 }
 
-Rect pixelsOf(const Rect& bounds, double density) {
-    return Rect{0, 0, bounds.width * density, bounds.height * density}.roundedOut();
-}
-
-Raster blank(const Rect& bounds, double density) {
-    const Rect size = pixelsOf(bounds, density);
-    return {static_cast<int>(size.width), static_cast<int>(size.height)};
-}
-
-// From a leaf's coordinates to the pixels of its raster.
-Matrix placing(const Rect& bounds, double density) {
-    const Rect size = pixelsOf(bounds, density);
-    return Matrix::scaling(fitted(bounds.width, static_cast<int>(size.width), density),
-                           fitted(bounds.height, static_cast<int>(size.height), density)) *
-           Matrix::translation(bounds.origin() * -1);
-}
-
-Raster strokedLine(const std::vector<Point>& points, const LineDefinition& pen, const Rect& bounds,
-                   double density) {
-    Raster raster = blank(bounds, density);
-    Canvas canvas(raster);
-    canvas.transform(placing(bounds, density));
-    canvas.stroke(points, pen.width, pen.color);
-    return raster;
-}
-
-// Whether `after` is `before` drawn further: the same points, of which the last may have moved on
-// along its segment.
-bool grows(const std::vector<Point>& before, const std::vector<Point>& after) {
-    if (before.size() < 2 || after.size() < before.size()) {
-        return false;
-    }
-    const std::size_t end = before.size() - 1;
-    if (!std::equal(before.begin(), before.begin() + static_cast<std::ptrdiff_t>(end),
-                    after.begin())) {
-        return false;
-    }
-    // The last lies on the straight way from the one before to where the line now goes.
-    const Point from = before[end - 1];
-    const Point was = before[end] - from;
-    const Point now = after[end] - from;
-    const double along = was.x * now.x + was.y * now.y;
-    return std::abs(was.x * now.y - was.y * now.x) < 1e-9 * (1 + along) && along >= 0 &&
-           along <= now.x * now.x + now.y * now.y;
-}
-
-// The line drawn further over the raster of its last step. Only around what is new is it stroked
-// again, whole and clipped, so that its pixels are those of drawing it at once.
-Raster grownLine(const RasterCache::Growth& last, const std::vector<Point>& points,
-                 const LineDefinition& pen, const Matrix& placed) {
-    Raster raster(last.raster->width(), last.raster->height());
-    raster.pixels() = last.raster->pixels();
-    Point low = last.points.back();
-    Point high = low;
-    for (std::size_t n = last.points.size() - 1; n < points.size(); ++n) {
-        low = {std::min(low.x, points[n].x), std::min(low.y, points[n].y)};
-        high = {std::max(high.x, points[n].x), std::max(high.y, points[n].y)};
-    }
-    const Rect changed = Rect{low.x, low.y, high.x - low.x, high.y - low.y}.grown(pen.width / 2);
-    const Rect area = placed.apply(changed).roundedOut().grown(2).intersected(raster.area());
-    if (area.empty()) {
-        return raster;
-    }
-    Canvas canvas(raster);
-    cairo_t* cairo = canvas.cairo();
-    cairo_rectangle(cairo, area.x, area.y, area.width, area.height);
-    cairo_clip(cairo);
-    cairo_set_operator(cairo, CAIRO_OPERATOR_CLEAR);
-    cairo_paint(cairo);
-    cairo_set_operator(cairo, CAIRO_OPERATOR_OVER);
-    canvas.transform(placed);
-    canvas.stroke(points, pen.width, pen.color);
-    return raster;
-}
-
 } // namespace
 
 Rect inkBounds(const Node& leaf) {
@@ -226,9 +150,13 @@ RasterPtr paintLeaf(const Node& leaf, double density, RasterCache& cache) {
     const Rect bounds = inkBounds(leaf);
     const auto cached = [&](Fingerprint key, Keep keep, const auto& draw) {
         return cache.get(key.add(bounds, density), keep, [&] {
-            Raster raster = blank(bounds, density);
+            const Rect size =
+                Rect{0, 0, bounds.width * density, bounds.height * density}.roundedOut();
+            Raster raster(static_cast<int>(size.width), static_cast<int>(size.height));
             Canvas canvas(raster);
-            canvas.transform(placing(bounds, density));
+            canvas.transform(Matrix::scaling(fitted(bounds.width, raster.width(), density),
+                                             fitted(bounds.height, raster.height(), density)) *
+                             Matrix::translation(bounds.origin() * -1));
             draw(canvas);
             return raster;
         });
@@ -249,17 +177,8 @@ RasterPtr paintLeaf(const Node& leaf, double density, RasterCache& cache) {
         for (const Point point : points) {
             key.add(point.x, point.y);
         }
-        const std::uint64_t family =
-            Fingerprint().add(std::uint64_t{reinterpret_cast<std::uintptr_t>(&pen)}).value();
-        const RasterCache::Growth* last = cache.lastGrowth(family);
-        RasterPtr raster = cache.get(key.add(bounds, density), Keep::WhileShown, [&] {
-            return last && last->raster->width() == pixelsOf(bounds, density).width &&
-                           grows(last->points, points)
-                       ? grownLine(*last, points, pen, placing(bounds, density))
-                       : strokedLine(points, pen, bounds, density);
-        });
-        cache.keepGrowth(family, {raster, points});
-        return raster;
+        return cached(key, Keep::WhileShown,
+                      [&](Canvas& canvas) { canvas.stroke(points, pen.width, pen.color); });
     }
     const auto& shape = dynamic_cast<const Shape&>(leaf);
     return cached(Fingerprint().add(shape.revision()), Keep::WhileShown, [&](Canvas& canvas) {

@@ -23,17 +23,7 @@ RasterPtr RasterCache::get(const Fingerprint& key, Keep keep, const std::functio
     return found->second.raster;
 }
 
-const RasterCache::Growth* RasterCache::lastGrowth(std::uint64_t family) const {
-    const auto found = _growths.find(family);
-    return found == _growths.end() ? nullptr : &found->second.growth;
-}
-
-void RasterCache::keepGrowth(std::uint64_t family, Growth growth) {
-    _growths.insert_or_assign(family, GrowthEntry{std::move(growth), _frame});
-}
-
 void RasterCache::trim(std::size_t limitBytes) {
-    std::erase_if(_growths, [this](const auto& pair) { return pair.second.lastUsed != _frame; });
     std::erase_if(_entries, [this](const auto& pair) {
         const Entry& entry = pair.second;
         const bool stale = entry.keep == Keep::WhileShown && entry.lastUsed != _frame;
@@ -54,7 +44,6 @@ void RasterCache::trim(std::size_t limitBytes) {
 
 void RasterCache::clear() {
     _entries.clear();
-    _growths.clear();
     _bytes = 0;
 }
 

@@ -40,16 +40,6 @@ public:
     enum class Keep { WhileThereIsRoom, WhileShown };
 
     RasterPtr get(const Fingerprint& key, Keep keep, const std::function<Raster()>& make);
-
-    // The last raster of a picture that grows by steps, such as a line as it is drawn, with the
-    // points it shows, so that the next step need draw only what it adds. Kept while shown.
-    struct Growth {
-        RasterPtr raster;
-        std::vector<Point> points;
-    };
-    const Growth* lastGrowth(std::uint64_t family) const;
-    void keepGrowth(std::uint64_t family, Growth growth);
-
     // Ends a frame: drops what it did not use, the oldest first, down to the limit.
     void trim(std::size_t limitBytes);
     void clear();
@@ -62,13 +52,7 @@ private:
         std::uint64_t lastUsed;
     };
 
-    struct GrowthEntry {
-        Growth growth;
-        std::uint64_t lastUsed;
-    };
-
     std::unordered_map<std::uint64_t, Entry> _entries;
-    std::unordered_map<std::uint64_t, GrowthEntry> _growths;
     std::uint64_t _frame = 0;
     std::size_t _bytes = 0;
 };

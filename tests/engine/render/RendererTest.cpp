@@ -166,45 +166,6 @@ TEST_F(RendererTest, DrawingTheDamageGivesTheSamePixelsAsDrawingEverything) {
     }
 }
 
-TEST_F(RendererTest, ALineDrawnByStepsLooksAsIfDrawnAtOnce) {
-    renderer().resize(700, 400);
-    // Half transparent, so that a part stroked twice would show darker.
-    const NodePtr line =
-        scene(
-            {R"({"type":"line","points":[[20,20],[300,40],[200,300],[400,350]],"width":30,"color":"#FF000080"})",
-             R"({"type":"clip","frames":1,"tracks":[{"def":0}]})"})
-            ->children()
-            .front();
-    const auto drawnTo = [&](double drawn) {
-        line->set(Property::Drawn, drawn);
-        return picture();
-    };
-    std::vector<std::vector<std::uint32_t>> stepped;
-    for (int step = 0; step <= 40; ++step) {
-        stepped.push_back(drawnTo(step / 40.0));
-    }
-    EXPECT_EQ(stepped.front(), drawnTo(0));
-    for (int step = 40; step >= 0; step -= 7) {
-        // Another density starts from an empty cache, where the line is drawn at once.
-        renderer().resize(1364, 768);
-        renderer().draw();
-        renderer().resize(700, 400);
-        const auto atOnce = drawnTo(step / 40.0);
-        const auto& byStep = stepped[static_cast<std::size_t>(step)];
-        int furthest = 0;
-        for (std::size_t n = 0; n < atOnce.size(); ++n) {
-            for (int shift = 0; shift < 24; shift += 8) {
-                furthest =
-                    std::max(furthest, std::abs(static_cast<int>((atOnce[n] >> shift) & 0xFF) -
-                                                static_cast<int>((byStep[n] >> shift) & 0xFF)));
-            }
-        }
-        // Cairo places a segment's edges by its ends, so a longer one may shade its edge pixels by
-        // a few levels.
-        EXPECT_LE(furthest, 8) << "at step " << step;
-    }
-}
-
 TEST_F(RendererTest, AStillScreenDrawsNothingAndASmallChangeLittle) {
     _square->setFilters({Glow{}});
     renderer().draw();

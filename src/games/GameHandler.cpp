@@ -7,6 +7,7 @@ namespace games {
 using namespace services;
 
 void GameHandler::startLoadGameScene(engine::Callback unloadIntro, ReturnFun returnFun) {
+    _paused = false;
     _unloadFun = std::move(unloadIntro);
     _returnFun = std::move(returnFun);
     accessor().get_fun_loadingShow();
@@ -22,7 +23,6 @@ void GameHandler::startGame(const engine::ClipPtr& root, engine::Callback unload
 
     _gameSceneMc = root;
     _game = createGame(handlerName(mainClass().get_uint_currentCourse()));
-    _paused = false;
     mainClass().new_prevRemoveFun([this] { removeGameScene(); });
     _quitListener = root->on(ModuleEvent::QUIT_GAME_MODULE, [this] {
         _quitListener = {};
@@ -34,6 +34,10 @@ void GameHandler::startGame(const engine::ClipPtr& root, engine::Callback unload
 
     _game->initGame(root);
     accessor().get_fun_mainBgSoundHandler(false);
+    // The file came while the app was paused: the game waits for the app.
+    if (_paused) {
+        _game->stopFun();
+    }
 }
 
 void GameHandler::removeGameScene() {
@@ -55,13 +59,13 @@ void GameHandler::leave() {
 }
 
 void GameHandler::stopFun() {
-    if (running() && !std::exchange(_paused, true)) {
+    if (!std::exchange(_paused, true) && running()) {
         _game->stopFun();
     }
 }
 
 void GameHandler::continueFun() {
-    if (running() && std::exchange(_paused, false)) {
+    if (std::exchange(_paused, false) && running()) {
         _game->continueFun();
     }
 }

@@ -21,6 +21,7 @@ void GameModule::initGameAnimation() {
         mainClass().MainSelectTypeFun(MenuType::courseMenu);
         return;
     }
+    _paused = false;
     progress().ModuleLockHandler(_readNum - 1, DataStringType::WordStock_Badge_Game, true);
     mainClass().get_showFrameHandlerFun();
     accessor().get_fun_loadingShow();
@@ -30,19 +31,21 @@ void GameModule::initGameAnimation() {
 }
 
 void GameModule::stopFun() {
+    _paused = true;
     _addItemsTimer.StopTimer();
     writeSeconds();
     _introduction.pause();
     if (_gameHandler.running()) {
         writeProportion();
-        _gameHandler.stopFun();
     }
+    _gameHandler.stopFun();
     if (_summary) {
         _summary->pause();
     }
 }
 
 void GameModule::continueFun() {
+    _paused = false;
     _addItemsTimer.StartTimer();
     _introduction.resume();
     _gameHandler.continueFun();
@@ -65,6 +68,10 @@ void GameModule::playIntroduction(const engine::ClipPtr& root, const engine::Cal
     _introduction.start(*root, [this, unload] {
         _gameHandler.startLoadGameScene(unload, std::bind_front(&GameModule::returnFun, this));
     });
+    // A file that arrives while the app is paused waits for it.
+    if (_paused) {
+        _introduction.pause();
+    }
 }
 
 void GameModule::returnFun(engine::Callback removeGame) {
@@ -84,6 +91,9 @@ void GameModule::showSummary(const engine::ClipPtr& root, const engine::Callback
     });
     accessor().takeOverScreen(std::string(ModuleEvent::CURRENT_GAME_MODULE) + "_com");
     mainClass().new_prevRemoveFun(unload);
+    if (_paused) {
+        _summary->pause();
+    }
 }
 
 void GameModule::writeSeconds() const {

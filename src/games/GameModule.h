@@ -23,6 +23,7 @@ private:
     void writeProportion() const;
 
     unsigned _readNum = 0;
+    bool _paused = false;
     services::PlayThrough _introduction;
     GameHandler _gameHandler;
     std::optional<CourseSummary> _summary;

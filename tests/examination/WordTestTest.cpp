@@ -2,6 +2,10 @@
 #include "examination/common/Events.h"
 #include "examination/common/ExaminationDispather.h"
 #include "examination/common/ShareObjectController.h"
+#include "examination/play/BackGroundView.h"
+#include "examination/play/Fish.h"
+#include "examination/play/Levels.h"
+#include "examination/play/ResultView.h"
 #include "support/AppTest.h"
 #include "support/WordTestPlayer.h"
 
@@ -11,6 +15,7 @@
 
 namespace {
 
+using examination::Fish;
 using examination::ShareObjectController;
 using testing::Contains;
 using testing::IsEmpty;
@@ -59,8 +64,58 @@ protected:
         return positions;
     }
 
+    // How many of the views of that name the screen holds.
+    int windows(const std::string& name, const std::string& screen = "examination") {
+        return static_cast<int>(std::ranges::count_if(
+            app.node(screen).asContainer()->children(),
+            [&](const engine::NodePtr& child) { return child->name() == name; }));
+    }
+    // Puts a view of the word test alone on the stage.
+    template <typename T, typename... Args>
+    std::shared_ptr<T> place(Args&&... args) {
+        const auto view = std::make_shared<T>(std::forward<Args>(args)...);
+        engine::stage().add(view);
+        return view;
+    }
+
     support::WordTestPlayer player{app};
 };
+
+TEST_F(WordTest, TheLibraryHoldsEveryCharacterPhraseAndFish) {
+    for (const char* name :
+         {"notAllow_mp3", "lessWords_mp3", "extraWords_mp3", "guide_mp3", "flying_mp3",
+          "showResult_mp3", "answerRightMp3", "answerWrongMp3", "nextQuestion_level1_mp3",
+          "nextQuestion_level2_mp3", "stepPassed_mp3", "wordTipsMp3", "wordsTipsMp3"}) {
+        EXPECT_NO_THROW(engine::findSound(sound(name))) << name;
+    }
+    const engine::ClipPtr characters = engine::createClip(sound("wordOnFish"));
+    const engine::ClipPtr phrases = engine::createClip(sound("wordsOnFish"));
+    for (unsigned course = 0; course < 15; ++course) {
+        for (unsigned index = 0; index < 8; ++index) {
+            const examination::Word word{course, index};
+            EXPECT_NO_THROW(engine::findSound(word.characterSound())) << word.label();
+            EXPECT_NO_THROW(engine::findSound(word.phraseSound())) << word.label();
+            EXPECT_TRUE(characters->hasLabel(word.label()) && phrases->hasLabel(word.label()));
+        }
+    }
+    for (int kind = 0; kind < 5; ++kind) {
+        const engine::ClipPtr fish = engine::createClip(sound(fmt::format("bird{}", kind)));
+        std::vector<int> acts;
+        for (const char* label : {"正确动画", "rightEnded", "swimingOut", "错误动画"}) {
+            acts.push_back(fish->frameOf(label));
+        }
+        EXPECT_TRUE(std::ranges::is_sorted(acts) && acts.front() > 1) << kind;
+        EXPECT_LT(acts.back(), fish->frameCount()) << kind;
+    }
+    for (int level = 1; level <= 2; ++level) {
+        const auto made = examination::createLevel(
+            fmt::format("com.qorbel.examination.modules.Level{}", level), {});
+        made->pause();
+        made->dispose();
+    }
+    EXPECT_THROW(examination::createLevel("com.qorbel.examination.modules.Level3", {}),
+                 std::invalid_argument);
+}
 
 TEST_F(WordTest, WithNoCourseCompletedTheGuideShowsAndSpeaks) {
     enter(0);
@@ -142,8 +197,11 @@ TEST_F(WordTest, BothLevelsLeadToTheResultAndTheMarksSurviveARestart) {
     tapWords(1);
     app.tap("finishChosen_btn");
     const std::int64_t start = engine::milliseconds();
+    app.tick(3);
     app.deactivate();
+    const int introFrame = app.clip("intro_mc").frame();
     app.tick(250);
+    EXPECT_EQ(app.clip("intro_mc").frame(), introFrame);
     app.activate();
     player.playToResult();
 
@@ -163,6 +221,7 @@ TEST_F(WordTest, BothLevelsLeadToTheResultAndTheMarksSurviveARestart) {
     waitUntil("the selection", [&] { return app.canTap("quit_btn"); });
     EXPECT_EQ(app.clip("className_mc").frame(), 1);
     EXPECT_EQ(number("alreadyChoseNum_mc"), 9);
+    EXPECT_EQ(marked("tested_sp"), 1);
     app.restart();
     enter(2);
     EXPECT_EQ(marked("tested_sp"), 8);
@@ -212,6 +271,7 @@ TEST_F(WordTest, RestartBeginsAgainAndKeepsWhatWasTested) {
     enter(1);
     tapWords(2);
     app.tap("finishChosen_btn");
+    const std::int64_t start = engine::milliseconds();
     for (int question = 0; question < 6; ++question) {
         player.passQuestion();
     }
@@ -219,8 +279,14 @@ TEST_F(WordTest, RestartBeginsAgainAndKeepsWhatWasTested) {
     app.tap("fresh_btn");
     tapWhenReady("restart_btn");
     waitUntil("level 1", [&] { return app.find("level1") && !app.find("level2"); });
+    EXPECT_THAT(app.node("background").asContainer()->children(), testing::SizeIs(2));
     player.playToResult();
+    // The clock stops as the result starts to come in, a second before it stands.
+    const auto played = static_cast<int>((engine::milliseconds() - start) / 1000) - 1;
+    EXPECT_EQ(number("minutes_sp") * 60 + number("seconds_sp"), played);
     EXPECT_EQ(number("notTestedNum_mc"), 0);
+    EXPECT_EQ(marked("tested_sp"), 6);
+    EXPECT_THAT(app.node("wordItem0_sp/tested_sp").filters(), IsEmpty());
     EXPECT_FALSE(app.shown("next_btn"));
 }
 
@@ -253,7 +319,221 @@ TEST_F(WordTest, TheTestIsLeftOnceHoweverOftenYesIsPressed) {
         EXPECT_EQ(app.takeSounds().size(), 1U);
         waitForCourseMenu();
         EXPECT_FALSE(app.find("examination"));
+        examination::bus().send(examination::ExaminationEvent::CALL_WORDS_SELECTION_EVENT);
+        EXPECT_FALSE(app.find("wordsChosen"));
     }
+}
+
+TEST_F(WordTest, APauseUnderTheQuitConfirmationHoldsEveryButton) {
+    enter(1);
+    app.tap("quit_btn");
+    examination::bus().send(examination::ExaminationEvent::QUIT_EXAMINATION_EVENT);
+    EXPECT_EQ(windows("quitAll"), 1);
+    app.deactivate();
+    app.tick(10);
+    for (const char* button : {"quitAll/yes_btn", "quitAll/no_btn"}) {
+        EXPECT_FALSE(app.canTap(button)) << button;
+    }
+    app.activate();
+    EXPECT_EQ(windows("quitAll"), 1);
+    app.tap("quitAll/no_btn");
+    EXPECT_EQ(windows("quitAll"), 0);
+    EXPECT_TRUE(app.canTap("finishChosen_btn"));
+}
+
+TEST_F(WordTest, TheRestartWindowGrowsOnlyWhileTheAppRunsAndAnswersOnce) {
+    enter(1);
+    app.tap("finishChosen_btn");
+    player.hearQuestion();
+    app.tap("fresh_btn");
+    app.tick(2);
+    const engine::Node& panel = app.node("restart/content_sp");
+    const double grown = panel.scaleX();
+    EXPECT_LT(grown, 0.9);
+    EXPECT_FALSE(app.canTap("restart/content_sp/cancel_btn"));
+    app.deactivate();
+    app.tick(40);
+    app.activate();
+    EXPECT_EQ(panel.scaleX(), grown);
+    app.tick(9); // of the 12.5 that the growing takes
+    EXPECT_FALSE(app.canTap("restart/content_sp/cancel_btn"));
+    app.tick(2);
+    EXPECT_EQ(panel.scaleX(), 1);
+
+    const engine::Point cancel = app.node("restart/content_sp/cancel_btn").stageBounds().centre();
+    app.tap("restart/content_sp/restart_btn");
+    app.tick(2);
+    app.tap(cancel);
+    waitUntil(
+        "the answer", [&] { return windows("restart", "game") == 0; }, 30);
+    EXPECT_TRUE(app.find("level1/intro_mc"));
+}
+
+TEST_F(WordTest, AFishCrossesTheStageAndActsItsCatch) {
+    enter(1);
+    for (const auto& [direction, from, to] :
+         {std::tuple{Fish::Direction::Right, 0.0, 1025.0}, {Fish::Direction::Left, 1024.0, -1.0}}) {
+        const auto fish = place<Fish>(examination::Word{0, 0}, std::nullopt, direction);
+        fish->setPosition({from, 300});
+        int frames = 0;
+        bool removed = false;
+        const engine::Connection gone =
+            fish->on(examination::GameEvent::REMOVE_FISHE_EVENT, [&] { removed = true; });
+        while (!removed && frames < 300) {
+            app.tick();
+            ++frames;
+        }
+        EXPECT_EQ(frames, 205);
+        EXPECT_EQ(fish->x(), to);
+    }
+
+    // Caught right it stands until its act ends, then swims out up and forwards, held by pauses.
+    const auto right = place<Fish>(examination::Word{0, 1}, std::nullopt, Fish::Direction::Left);
+    right->setPosition({500, 300});
+    right->showRightMovie();
+    right->showWrongMovie();
+    EXPECT_FALSE(right->alive());
+    EXPECT_FALSE(right->children().back()->visible());
+    const auto& body = dynamic_cast<engine::Clip&>(*right->children().front());
+    app.tick(5);
+    right->pause();
+    const int frame = body.frame();
+    app.tick(20);
+    EXPECT_EQ(body.frame(), frame);
+    right->resume();
+    EXPECT_TRUE(app.tickUntil([&] { return right->x() != 500; }, 40));
+    EXPECT_EQ(body.frameLabel(), "swimingOut");
+    EXPECT_EQ(right->position(), (engine::Point{490, 290}));
+    bool removed = false;
+    const engine::Connection out =
+        right->on(examination::GameEvent::REMOVE_FISHE_EVENT, [&] { removed = true; });
+    app.tick(28);
+    EXPECT_FALSE(removed);
+    app.tick();
+    EXPECT_TRUE(removed);
+    EXPECT_EQ(right->position(), (engine::Point{200, 0}));
+
+    // Caught wrong it drifts down and forwards while it fades, until its act's last frame.
+    const auto wrong = place<Fish>(examination::Word{0, 1}, std::nullopt, Fish::Direction::Right);
+    wrong->setPosition({500, 300});
+    wrong->showWrongMovie();
+    const auto& fading = dynamic_cast<engine::Clip&>(*wrong->children().front());
+    app.tick(4);
+    EXPECT_EQ(wrong->position(), (engine::Point{512, 312}));
+    EXPECT_NEAR(fading.alpha(), 0.8, 1e-9);
+    removed = false;
+    const engine::Connection faded =
+        wrong->on(examination::GameEvent::REMOVE_FISHE_EVENT, [&] { removed = true; });
+    EXPECT_TRUE(app.tickUntil([&] { return removed; }, 60));
+    EXPECT_TRUE(fading.atLastFrame());
+    EXPECT_EQ(fading.alpha(), 0);
+}
+
+TEST_F(WordTest, TheSeaOfTheNextLevelFadesInOverASecond) {
+    enter(1);
+    const auto sea = place<examination::BackGroundView>(1);
+    const auto pictures = [&] {
+        std::vector<std::pair<std::string, double>> shown;
+        for (const engine::NodePtr& picture : sea->children()) {
+            shown.emplace_back(dynamic_cast<engine::Clip&>(*picture).symbol(), picture->alpha());
+        }
+        return shown;
+    };
+    const std::string first = "$_gameBack1_examinationModule";
+    const std::string second = "$_gameBack2_examinationModule";
+    sea->changeBackGround(1);
+    EXPECT_THAT(pictures(), testing::ElementsAre(std::pair{first, 1.0}));
+    sea->changeBackGround(2);
+    EXPECT_THAT(pictures(), testing::ElementsAre(std::pair{first, 1.0}, std::pair{second, 0.5}));
+    app.tick(10);
+    sea->pause();
+    const auto halfway = pictures();
+    app.tick(30);
+    EXPECT_EQ(pictures(), halfway);
+    sea->resume();
+    app.tick(15);
+    EXPECT_THAT(pictures(), testing::ElementsAre(std::pair{second, 1.0}));
+
+    sea->changeBackGround(1);
+    app.tick(5);
+    sea->changeBackGround(2); // the picture that was fading out goes at once
+    EXPECT_THAT(pictures(), testing::SizeIs(2));
+    EXPECT_EQ(pictures().back(), (std::pair{second, 0.5}));
+}
+
+TEST_F(WordTest, TheResultWritesTheTimeAndCentresItsCounts) {
+    enter(1);
+    examination::WordFlags choice{};
+    choice[0].fill(true);
+    for (const auto& [milliseconds, time, untested] :
+         {std::tuple{3725000, std::array{1, 2, 5}, 0}, {59960, std::array{0, 0, 59}, 12}}) {
+        const auto result =
+            place<examination::ResultView>(choice, examination::Words{}, milliseconds, untested);
+        const engine::Clip& skin = *std::dynamic_pointer_cast<engine::Clip>(result->children()[0]);
+        const auto digit = [&](const std::string& display, int place) {
+            return skin.clip(fmt::format("{}/num{}_mc", display, place)).frame() - 1;
+        };
+        int field = 0;
+        for (const char* display : {"hours_sp", "minutes_sp", "seconds_sp"}) {
+            EXPECT_EQ(digit(display, 1) * 10 + digit(display, 0), time.at(field++)) << display;
+            EXPECT_TRUE(skin.child(fmt::format("{}/num1_mc", display)).visible());
+        }
+        const engine::Node& tens = skin.child("notTestedNum_mc/num1_mc");
+        const engine::Node& units = skin.child("notTestedNum_mc/num0_mc");
+        EXPECT_EQ(digit("notTestedNum_mc", 0), untested % 10);
+        EXPECT_EQ(tens.visible(), untested >= 10);
+        if (untested >= 10) {
+            EXPECT_EQ(digit("notTestedNum_mc", 1), 1);
+            EXPECT_LT(tens.x(), 0);
+            EXPECT_GT(units.x(), 0);
+        } else {
+            EXPECT_EQ(units.x(), 0);
+        }
+        result->pause();
+        result->dispose();
+        result->removeFromParent();
+    }
+}
+
+TEST_F(WordTest, TheResultSlidesInHeldByPauses) {
+    enter(1);
+    examination::WordFlags choice{};
+    choice[0].fill(true);
+    const auto result = place<examination::ResultView>(choice, examination::Words{}, 1000, 8);
+    app.tick(3);
+    EXPECT_FALSE(app.canTap("result/comfirm_btn"));
+    EXPECT_THAT(result->children(), testing::SizeIs(1));
+    app.tick(8);
+    ASSERT_THAT(result->children(), testing::SizeIs(2));
+    const engine::Node& picture = *result->children().back();
+    EXPECT_LT(picture.y(), 0);
+    result->pause();
+    const double y = picture.y();
+    app.tick(40);
+    EXPECT_EQ(picture.y(), y);
+    app.tick();
+    app.takeSounds();
+    result->resume();
+    int remaining = 0;
+    for (; !app.canTap("result/comfirm_btn") && remaining < 30; ++remaining) {
+        EXPECT_THAT(app.takeSounds(), Not(Contains(sound("showResult_mp3"))));
+        app.tick();
+    }
+    EXPECT_THAT(app.takeSounds(), Contains(sound("showResult_mp3")));
+    EXPECT_GE(remaining, 12); // of the 20 that the slide takes
+    EXPECT_LE(remaining, 16);
+    EXPECT_THAT(result->children(), testing::SizeIs(1));
+}
+
+TEST_F(WordTest, TheHistoryIsMadeOnlyByReadingIt) {
+    ShareObjectController& store = ShareObjectController::getInstance();
+    store.setTestingHistoty({0, 1});
+    EXPECT_FALSE(engine::record(ShareObjectController::recordName).has("__testingHistory"));
+    examination::WordFlags copy = store.getTestingHistoty();
+    EXPECT_THAT(examination::flagged(copy), IsEmpty());
+    copy[0][2] = true;
+    store.setTestingHistoty({0, 1});
+    EXPECT_EQ(examination::flagged(store.getTestingHistoty()), (examination::Words{{0, 1}}));
 }
 
 TEST_F(WordTest, AHistoryOfTheWrongShapeKeepsTheFlagsThatCanBeRead) {
@@ -279,10 +559,22 @@ TEST_F(WordTest, NoWrongFishSoundsLikeTheQuestion) {
         startWith({{0, 3}, {12, 0}, {1, 0}, {2, 6}, {11, 7}, {14, 2}, {0, 4}});
         for (int question = 0; question < 14; ++question) {
             const std::string word = player.hearQuestion();
+            // In the second level every fish that shows the phrase heard carries the same word.
             const engine::Connection watch = engine::onEndOfFrame([&] {
+                std::set<std::string> carriers;
                 for (const auto& fish : player.swimming()) {
                     EXPECT_FALSE(question < 7 && alike.contains({word, fish.word})) << word;
+                    if (question >= 7 && fish.word == word) {
+                        const examination::Word carried =
+                            std::dynamic_pointer_cast<Fish>(fish.node)->fishType();
+                        carriers.insert(carried.label());
+                    }
                 }
+                EXPECT_LE(carriers.size(), 1U) << word;
+                const std::vector<support::WordTestPlayer::Fish> alive = player.swimming();
+                EXPECT_LE(alive.size(), 5U);
+                EXPECT_LE(std::ranges::count(alive, word, &support::WordTestPlayer::Fish::word), 1)
+                    << word;
             });
             while (app.canTap("reSound_mc")) {
                 player.catchFish(word);

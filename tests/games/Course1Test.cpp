@@ -115,6 +115,20 @@ TEST_F(Course1Test, ArrowsGoRoundAHiddenCard) {
     EXPECT_THAT(lit(), MatchesRegex("click_mc[12]"));
 }
 
+TEST_F(Course1Test, TheQuizArrowsLeadToTheirCardsEvenWhenTheyAreHidden) {
+    playToQuiz();
+    app.node("click_mc2").hide();
+    const std::pair<Key, const char*> steps[] = {
+        {Key::Right, "click_mc2"},     {Key::Right, "click_mc3"}, {Key::Right, "click_mc3"},
+        {Key::Left, "click_mc2"},      {Key::Left, "click_mc1"},  {Key::Left, "click_mc1"},
+        {Key::Down, "replaySound_mc"},
+    };
+    for (const auto& [key, item] : steps) {
+        app.key(key);
+        EXPECT_EQ(lit(), item);
+    }
+}
+
 TEST_F(Course1Test, EnterCutsAQuestionButNeverAnAnswer) {
     skipFilms();
     const int target = wordAsked();

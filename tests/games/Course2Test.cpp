@@ -66,6 +66,34 @@ TEST_F(Course2Test, WrongWordsGoWithTheirBeesAndOnlyTheRightOneEarnsTheBadge) {
     EXPECT_EQ(dynamic_cast<engine::TextField&>(app.node("game_schedule_txt")).text(), "84");
 }
 
+TEST_F(Course2Test, RepliesAreFifteenDifferentPraisesAndFifteenEncouragements) {
+    std::set<std::string> recordings;
+    for (const char kind : {'r', 'w'}) {
+        for (int number = 1; number <= 15; ++number) {
+            recordings.insert(engine::findSound(fmt::format("{}{}.wav", kind, number)).file);
+        }
+    }
+    EXPECT_EQ(recordings.size(), 30U);
+}
+
+TEST_F(Course2Test, ItsButtonsClick) {
+    const auto clicks = [&](const std::string& button) {
+        app.takeSounds();
+        app.tap(button);
+        return app.takeSounds();
+    };
+    startCourseAt(2, support::CoursePart::Game);
+    waitUntil("the skip button", [&] { return app.canTap("skip_btn"); });
+    EXPECT_THAT(clicks("skip_btn"), Contains("$_click_1_sound"));
+    tapWhenReady("skip_btn");
+    waitForTurn();
+    for (const std::string button : {"tips_btn", "resound_mc"}) {
+        EXPECT_THAT(clicks(button), Contains("$_click_1_sound")) << button;
+    }
+    waitForTurn();
+    EXPECT_THAT(clicks(_child.piece("word", true)), Contains("$_click_1_sound"));
+}
+
 TEST_F(Course2Test, AReplayCutsTheTipsWhichCanBeHeardAtAnyTime) {
     enterBeeLevel();
     app.tap("tips_btn");
@@ -134,6 +162,12 @@ TEST_F(Course2Test, TheKeyIsTheHalfThatItsNestLacksAndEastNeverMeetsWest) {
             EXPECT_EQ(app.shown("QZ_mc"), question >= 4);
             EXPECT_EQ(app.shown("QV_mc"), question < 4);
             EXPECT_EQ(std::ssize(keys().frontList()->list), 10 - question % 4);
+            std::map<std::string, int> nests;
+            for (int number = 0; number < 18; ++number) {
+                ++nests[app.clip(fmt::format("nest{}_mc", number)).currentLabel()];
+            }
+            EXPECT_EQ(nests["result"], question % 4);
+            EXPECT_EQ(nests["empty0"] + nests["empty1"], 4 - question % 4);
 
             const bool holdsTaught = app.clip(_child.piece("nest", true)).frameLabel() == "empty0";
             EXPECT_EQ(shownBy(_child.piece("op", true)), word + (holdsTaught ? 9 : 1));

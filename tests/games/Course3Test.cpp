@@ -1,3 +1,4 @@
+#include "services/Services.h"
 #include "support/AppTest.h"
 #include "support/GamePlayer.h"
 
@@ -32,9 +33,12 @@ protected:
 };
 
 TEST_F(Course3Test, CardsFillTheSlotsInTheOrderOfTurningAndAreReadOutInThatOrder) {
-    const std::string first = fmt::format("$_mp3_course_word_3_{}", app.clip("card_5_mc").frame());
-    tapWhenReady("card_5_mc");
+    const std::string first = fmt::format("$_mp3_course_word_3_{}", app.clip("card_1_mc").frame());
+    waitUntil("the cards", [&] { return app.canTap("card_1_mc"); });
+    EXPECT_EQ(services::keys().focusedItem(), &app.node("card_1_mc"));
+    app.tap("card_1_mc");
     waitUntil("the next turn", [&] { return app.canTap("help_btn"); });
+    EXPECT_EQ(services::keys().focusedItem(), &app.node("card_2_mc"));
     app.tap("end_2_mc");
     app.tap("end_1_mc");
     EXPECT_THAT(charactersSpoken(), ElementsAre(first, first));

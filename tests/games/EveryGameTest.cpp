@@ -2,6 +2,8 @@
 #include "support/AppTest.h"
 #include "support/GamePlayer.h"
 
+#include <random>
+
 namespace {
 
 using services::keys;
@@ -26,6 +28,19 @@ protected:
         return dynamic_cast<engine::TextField&>(app.node(name)).text();
     }
     static unsigned index() { return GetParam().course - 1; }
+    // Plays on until the game part has begun to load its `load`th file: 1 the introduction, 2 the
+    // game, 3 the summary.
+    void playUntilLoad(GamePlayer& player, int load) {
+        int loads = 0;
+        bool loading = false;
+        const auto arrived = [&] {
+            const bool now = app.shown("loading_mc");
+            loads += now && !loading ? 1 : 0;
+            loading = now;
+            return (now && loads == load) || (player.move(), false);
+        };
+        waitUntil("the load", arrived, 30 * 60 * engine::frameRate);
+    }
     static std::size_t watches() {
         std::size_t count = 0;
         for (const auto step : {engine::Step::Timers, engine::Step::Tweens, engine::Step::Timelines,
@@ -87,6 +102,72 @@ TEST_P(EveryGameTest, SurvivesAPauseOnEveryTick) {
     }
 }
 
+TEST_P(EveryGameTest, PlaysNoMusicWhenMusicIsOff) {
+    progress().update_bgSoundState(services::musicOffState);
+    app.restart();
+    const auto player = enter({.withMistakes = true});
+    std::vector<std::string> sounds;
+    player->playToSummary([&, ticks = 0]() mutable {
+        if (++ticks % 50 == 0) {
+            app.deactivate();
+            app.activate();
+        }
+        std::ranges::move(app.takeSounds(), std::back_inserter(sounds));
+    });
+    EXPECT_THAT(sounds, testing::Each(testing::Not(testing::MatchesRegex(".*[Bb]g.*"))));
+    EXPECT_GT(sounds.size(), 30U);
+}
+
+// The device sleeps while a file loads, and wakes long after it has come. What the file starts on
+// its arrival waits there.
+TEST_P(EveryGameTest, AFileThatArrivesDuringAPauseWaitsForTheResume) {
+    for (const int load : {1, 2, 3}) {
+        SCOPED_TRACE(load);
+        const auto player = enter();
+        playUntilLoad(*player, load);
+        app.deactivate();
+        app.tick();
+        app.takeSounds();
+        app.tick(100);
+        EXPECT_THAT(app.takeSounds(), testing::Each(testing::MatchesRegex(".*[Bb]g.*")));
+        app.activate();
+        player->playToSummary();
+        player->finishCourse();
+    }
+}
+
+// Someone else taps, presses keys and puts the device to sleep while the child plays.
+TEST_P(EveryGameTest, ShrugsOffRandomInput) {
+    constexpr engine::Key keysPressed[] = {engine::Key::Left, engine::Key::Right, engine::Key::Up,
+                                           engine::Key::Down, engine::Key::Enter};
+    for (unsigned round = 0; round < 4; ++round) {
+        SCOPED_TRACE(round);
+        app.restart();
+        std::minstd_rand random(round + 1);
+        const auto player = enter({.byKeys = round % 2 == 1, .withMistakes = true});
+        const int meddling = 500 + static_cast<int>(random() % 3000);
+        player->playToSummary([&, ticks = 0]() mutable {
+            if (++ticks > meddling) {
+                return;
+            }
+            if (const unsigned roll = random() % 8; roll == 0) {
+                const auto targets = app.targets();
+                if (!targets.empty()) {
+                    app.tap(targets[random() % targets.size()].path);
+                }
+            } else if (roll == 1) {
+                app.key(keysPressed[random() % std::size(keysPressed)]);
+            } else if (roll == 2 && random() % 10 == 0) {
+                app.deactivate();
+                app.tick(static_cast<int>(random() % 5));
+                app.activate();
+            }
+        });
+        EXPECT_THAT(app.takeErrors(), testing::IsEmpty());
+        player->finishCourse();
+    }
+}
+
 TEST_P(EveryGameTest, LeavesNothingBehindWheneverItIsLeft) {
     goToCourseMenu();
     app.tick(200);
@@ -106,6 +187,28 @@ TEST_P(EveryGameTest, LeavesNothingBehindWheneverItIsLeft) {
         ASSERT_EQ(keys().listNames(), menuLists);
         ASSERT_EQ(watches(), quietWatches);
         ASSERT_EQ(services::accessor().get_mc_theUnderlyingContainer().children().size(), 1U);
+    }
+}
+
+// The switch to the course menu comes before the file that is loading.
+TEST_P(EveryGameTest, AFileThatArrivesAfterTheGamePartWasLeftDoesNothing) {
+    goToCourseMenu();
+    app.tick(200);
+    const std::size_t quietWatches = watches();
+    for (const int load : {1, 2}) {
+        SCOPED_TRACE(load);
+        const auto player = enter();
+        playUntilLoad(*player, load);
+        services::accessor().get_fun_MainSelectType(services::MenuType::courseMenu);
+        app.takeSounds();
+        waitForCourseMenu();
+        app.tick(200);
+        EXPECT_THAT(app.takeSounds(), testing::Each(testing::Not(testing::HasSubstr("ame"))));
+        EXPECT_THAT(app.takeErrors(), testing::IsEmpty());
+        EXPECT_THAT(app.playingSounds(), ElementsAre("ReadCourseMainBgSound"));
+        EXPECT_EQ(services::accessor().get_mc_theUnderlyingContainer().children().size(), 1U);
+        EXPECT_FALSE(app.shown("loading_mc"));
+        EXPECT_EQ(watches(), quietWatches);
     }
 }
 

@@ -49,6 +49,35 @@ TEST_F(GameModuleTest, TheSummaryRevealsItsRowsInTurnAndIgnoresTheBackKey) {
     }
 }
 
+TEST_F(GameModuleTest, TheSummaryShowsTheTimeAndResultOfEachPartOfTheCourse) {
+    using services::ModuleEvent;
+    startCourseAt(3, CoursePart::Game);
+    for (const auto& [part, seconds, percent] :
+         {std::tuple{ModuleEvent::STATISTICS_PICBOOKS_MODULE, 185U, 75U},
+          {ModuleEvent::STATISTICS_LEARN_MODULE, 59U, 100U}}) {
+        services::mainClass().new_statisticsArr(part, 0, seconds);
+        services::mainClass().new_statisticsArr(part, 1, percent);
+    }
+    support::GamePlayer::forCourse(3, app)->playToSummary();
+    waitUntil("the summary's button", [&] { return app.canTap("ok_btn"); });
+    const auto text = [&](const std::string& name) {
+        return dynamic_cast<engine::TextField&>(app.node(name)).text();
+    };
+    const std::pair<const char*, const char*> rows[] = {
+        {"picbook_time_txt", "3分5秒"}, {"picbook_num_txt", "7"},
+        {"picbook_schedule_txt", "75"}, {"learn_time_txt", "59秒"},
+        {"learn_num_txt", "8"},         {"learn_schedule_txt", "100"},
+        {"game_num_txt", "15"},         {"game_schedule_txt", "100"},
+    };
+    for (const auto& [field, shown] : rows) {
+        EXPECT_EQ(text(field), shown) << field;
+    }
+    EXPECT_THAT(text("game_time_txt"), testing::MatchesRegex("[0-9]+分[0-9]+秒"));
+    for (const char* picture : {"picbook_mc", "learn_mc", "game_mc"}) {
+        EXPECT_EQ(app.clip(picture).frame(), 3) << picture;
+    }
+}
+
 TEST_F(GameModuleTest, ACourseWithoutAGameReportsItAndGoesBackToTheCourseMenu) {
     startCourse(1);
     services::mainClass().courseSelectFun(4);

@@ -1,6 +1,7 @@
 """The real program in a real window, worked by real clicks and keys."""
 
 import array
+import ctypes
 import json
 import os
 import subprocess
@@ -13,6 +14,57 @@ from running import BUILD, PROGRESS, Drive
 
 WIDTH, HEIGHT, BAND = 1364, 768, 170
 PATIENCE = 60  # seconds
+
+
+class XImage(ctypes.Structure):
+    """The head of Xlib's image, up to the fields that locate the pixels."""
+
+    _fields_ = [
+        ("width", ctypes.c_int),
+        ("height", ctypes.c_int),
+        ("xoffset", ctypes.c_int),
+        ("format", ctypes.c_int),
+        ("data", ctypes.c_void_p),
+        ("byte_order", ctypes.c_int),
+        ("bitmap_unit", ctypes.c_int),
+        ("bitmap_bit_order", ctypes.c_int),
+        ("bitmap_pad", ctypes.c_int),
+        ("depth", ctypes.c_int),
+        ("bytes_per_line", ctypes.c_int),
+        ("bits_per_pixel", ctypes.c_int),
+    ]
+
+
+class Screen:
+    """Reads what the X server shows."""
+
+    def __init__(self, display: str):
+        self.x11 = ctypes.CDLL("libX11.so.6")
+        self.x11.XOpenDisplay.restype = ctypes.c_void_p
+        self.x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        self.x11.XDefaultRootWindow.restype = ctypes.c_ulong
+        self.x11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong] + [ctypes.c_int] * 2
+        self.x11.XGetImage.argtypes += [ctypes.c_uint] * 2 + [ctypes.c_ulong, ctypes.c_int]
+        self.x11.XGetImage.restype = ctypes.POINTER(XImage)
+        self.x11.XFree.argtypes = [ctypes.c_void_p]
+        self.x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        self.display = self.x11.XOpenDisplay(display.encode())
+        assert self.display, display
+
+    def close(self) -> None:
+        self.x11.XCloseDisplay(self.display)
+
+    def area(self, x: int, y: int, width: int, height: int) -> bytes:
+        root = self.x11.XDefaultRootWindow(self.display)
+        all_planes, z_pixmap = 0xFFFFFFFF, 2
+        image = self.x11.XGetImage(self.display, root, x, y, width, height, all_planes, z_pixmap)
+        head = image.contents
+        assert head.bits_per_pixel == 32, head.bits_per_pixel
+        rows = ctypes.string_at(head.data, head.bytes_per_line * height)
+        self.x11.XFree(head.data)
+        self.x11.XFree(image)
+        line = head.bytes_per_line
+        return b"".join(rows[row * line : row * line + 4 * width] for row in range(height))
 
 
 class WindowTest(unittest.TestCase):
@@ -109,6 +161,71 @@ class WindowTest(unittest.TestCase):
 
         samples = array.array("f", (self.folder / "sound.raw").read_bytes())
         self.assertTrue(0.05 < max(samples) <= 1, max(samples))
+
+    def test_a_character_typed_or_pasted_into_the_search_finds_its_word(self):
+        rehearsal = Drive(self.folder / "rehearsal")
+        names = ("start_mc", "word_btn", "course_1_select", "search_txt")
+        start, library, first_course, field = (self.click_on(rehearsal, name) for name in names)
+        # The middle of the first two word tiles.
+        slots = []
+        for name in ("word_1_mc", "word_2_mc"):
+            x, y = (round(float(n)) for n in rehearsal.tap_command(name).split()[1:])
+            slots.append((x + BAND - 24, y - 24, 48, 48))
+        rehearsal.finish()
+
+        display = self.start_display()
+        self.start(
+            BUILD / "glyphora",
+            "--data-dir",
+            self.folder / "data",
+            env=display,
+            stderr=subprocess.DEVNULL,
+        )
+        screen = Screen(display["DISPLAY"])
+        self.addCleanup(screen.close)
+
+        def still(slot) -> bytes:
+            """What the slot shows once it has stopped changing."""
+            deadline, last = time.monotonic() + PATIENCE, None
+            while (now := screen.area(*slot)) != last:
+                self.assertLess(time.monotonic(), deadline, "the screen never settles")
+                last = now
+                time.sleep(0.4)
+            return now
+
+        opened = lambda: self.progress().get("openCourseArr", [[False]])[0][0]
+        self.repeat_until(opened, display, *start)
+        menu = still(slots[0])
+        self.repeat_until(lambda: still(slots[0]) != menu, display, *library)
+        # A second click on the way in may have chosen another course. The first has 花, then 草.
+        subprocess.run(["xdotool", *first_course], env=display, check=True)
+        flower, grass = (still(slot) for slot in slots)
+        self.assertNotEqual(flower, grass)
+        first = lambda: still(slots[0])
+
+        self.repeat_until(lambda: first() != flower, display, *field, "type", "a")
+        self.repeat_until(lambda: first() == grass, display, "type", "草")
+        self.repeat_until(lambda: first() != grass, display, "key", "BackSpace")
+        self.offer_on_clipboard(display, "花花")
+        self.repeat_until(lambda: first() == flower, display, "key", "ctrl+v")
+
+    def offer_on_clipboard(self, display: dict, text: str) -> None:
+        """Another program owns the clipboard, with the text on it, while the test lasts."""
+        owner = """
+import ctypes, sys, time
+sdl = ctypes.CDLL("libSDL2-2.0.so.0")
+assert sdl.SDL_Init(0x20) == 0
+assert sdl.SDL_SetClipboardText(sys.argv[1].encode()) == 0
+print(flush=True)
+while True:
+    sdl.SDL_PumpEvents()
+    time.sleep(0.02)
+"""
+        environment = display | {"SDL_AUDIODRIVER": "dummy", "SDL_NO_SIGNAL_HANDLERS": "1"}
+        process = self.start(
+            "python3", "-c", owner, text, env=environment, stdout=subprocess.PIPE, text=True
+        )
+        process.stdout.readline()
 
     def test_a_bad_command_line_ends_with_a_message(self):
         for option in (

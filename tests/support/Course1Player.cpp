@@ -1,6 +1,7 @@
 #include "support/Course1Player.h"
 
 #include <array>
+#include <utility>
 
 namespace support {
 
@@ -12,12 +13,20 @@ void Course1Player::move() {
     if (!_app.canTap("tip_mc")) {
         return;
     }
+    // A question cut short by someone else's press was not heard, and is asked for again.
+    const int score = _app.clip("score_mc").frame();
+    if (std::exchange(_scoreWhenRight, 0) == score) {
+        _heard = 0;
+    }
     const int answer = _app.find("pic_mc") ? _app.clip("pic_mc").frame() : _heard;
     if (answer == 0) {
         press("replaySound_mc");
         return;
     }
     _lastWasWrong = _style.withMistakes && !_lastWasWrong;
+    if (!_lastWasWrong) {
+        _scoreWhenRight = score;
+    }
     press(findCard(_app, answer, !_lastWasWrong));
 }
 

@@ -19,7 +19,8 @@ private:
     void listen();
     void press(const std::string& item);
 
-    int _heard = 0; // the word that was asked for last
+    int _heard = 0;          // the word that was asked for last
+    int _scoreWhenRight = 0; // the score's frame before a pick meant to be right
     bool _lastWasWrong = false;
     std::minstd_rand _wandering;
 };

@@ -17,11 +17,15 @@ void Course2Player::move() {
         return;
     }
     _lastWasWrong = _style.withMistakes && !_lastWasWrong;
-    if (_app.find("op0_mc")) {
-        operate(piece("op", !_lastWasWrong));
+    const std::string kind = _app.find("op0_mc") ? "op" : "word";
+    std::string choice = piece(kind, !_lastWasWrong);
+    // Every wrong word may have gone already.
+    if (choice.empty()) {
+        choice = piece(kind, true);
+    }
+    operate(choice);
+    if (kind == "op") {
         operate(piece("nest", true));
-    } else {
-        operate(piece("word", !_lastWasWrong));
     }
 }
 

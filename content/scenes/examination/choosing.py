@@ -55,6 +55,27 @@ def choose_word_view():
     root.add(names, "className_mc", (640, 178))
     root.add(_count(), "alreadyChoseNum_mc", (640, 272))
 
+    # Where the words will be, for a child who has completed no course yet.
+    slot = svg.art(
+        _TILE,
+        svg.rect(-60, -60, 120, 120, tint(WOOD, 0.85), 24),
+        svg.rect(
+            -60,
+            -60,
+            120,
+            120,
+            "none",
+            24,
+            stroke=tint(WOOD, 0.45),
+            stroke_width=4,
+            stroke_dasharray="12 10",
+        ),
+    )
+    for index in range(8):
+        at = (_WORDS_AT[0] + index % 4 * _PITCH, _WORDS_AT[1] - 6 + index // 4 * _PITCH)
+        root.add(slot, at=at, decor=True)
+        root.add(ui.lock(44), at=at, alpha=0.35, decor=True)
+
     words = Clip()
     for index in range(8):
         at = (index % 4 * _PITCH, index // 4 * _PITCH)

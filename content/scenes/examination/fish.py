@@ -98,7 +98,7 @@ def _body(kind: Kind) -> Clip:
         svg.path(kind.body, skin),
         svg.clipped(svg.path(kind.body, WHITE), kind.pattern),
         svg.line(kind.body, shade(kind.color, 0.25), 3),
-        svg.rect(-72, -47, 146, 94, PAPER, 42, stroke=WHITE, stroke_width=4),
+        svg.rect(-78, -47, 160, 94, PAPER, 42, stroke=WHITE, stroke_width=4),
         svg.ellipse(-90, 14, 9, 6, "#FF5F85", opacity=0.5),
     )
     tail = svg.art((-4, -62, 78, 124), svg.path(kind.tail, kind.fins, **_fin_style(kind)))
@@ -167,7 +167,7 @@ def catchable(kind: Kind) -> Clip:
 
 
 def label(text: str) -> Text:
-    return Text(text, {1: 80, 2: 62, 3: 45}[len(text)], INK, bold=True)
+    return Text(text, {1: 80, 2: 66, 3: 50}[len(text)], INK, bold=True)
 
 
 for index, each in enumerate(KINDS):

@@ -8,7 +8,7 @@ from tools.content.scene import Clip, Text
 
 from . import SEA, fish, part, pieces
 
-_TOP = 50  # the controls' row. Fish swim below it.
+_TOP = 44  # the controls' row. Fish swim below it.
 
 part("gameBack1")(backdrops.underwater)
 part("gameBack2")(backdrops.deep_sea)
@@ -17,15 +17,15 @@ part("gameBack2")(backdrops.deep_sea)
 @part("gameView")
 def game_view():
     skin = Clip()
-    skin.add(ui.round_button("back", 80), "back_btn", (54, _TOP))
-    skin.add(ui.round_button("replay", 80), "fresh_btn", (150, _TOP))
+    skin.add(ui.round_button("back", 76), "back_btn", (52, _TOP))
+    skin.add(ui.round_button("replay", 76), "fresh_btn", (144, _TOP))
     return skin
 
 
 @part("wordTipsMc")
 def word_tips():
     clip = Clip(button=True)
-    clip.add(ui.plate(470, 66, SEA, PAPER, 6, 33), at=(526, _TOP))
+    clip.add(ui.plate(470, 64, SEA, PAPER, 6, 32), at=(526, _TOP))
     clip.add(ui.disc("tip", 76), at=(306, _TOP))
     lines = ("听字音，找到这个字", "听词语，找到这个词")
     clip.add(
@@ -38,13 +38,13 @@ def word_tips():
 def resound():
     """Frame 2 shows that the question is being spoken."""
     clip = Clip(button=True)
-    return clip.add_frames((ui.horn(92), ui.horn(92, sounding=True)), at=(40, 52))
+    return clip.add_frames((ui.horn(84), ui.horn(84, sounding=True)), at=(38, 58))
 
 
 @part("percentsShowing")
 def progress():
     clip = Clip()
-    clip.add(ui.plate(186, 66, SHINE, PAPER, 6, 33), at=(918, _TOP))
+    clip.add(ui.plate(186, 64, SHINE, PAPER, 6, 32), at=(918, _TOP))
     clip.add(ui.star(70), at=(826, _TOP - 2))
     clip.add(pieces.number(44), "currentPercent_mc", (894, _TOP))
     clip.add(svg.art(40, svg.line("M6 -16L-6 16", INK, 4)), at=(934, _TOP))
@@ -84,7 +84,7 @@ def introduction(title: str, lines, texts: tuple[str, str]):
         boy.start("pointing")
         start = shot.say(*lines[1], by=boy)
         tap = start + 24
-        ui.Hand(shot, at=(760, 470), first=start).tap((660, 356), tap)
+        ui.Hand(shot, at=(540, 560), first=start).tap((660, 356), tap)
         right.include(motions.pulse(0.15, first=tap, frames=12))
         shot.add(ui.sparkles(170), at=(640, 330), first=tap, sync=True)
         shot.play(effect("sparkle"), tap)

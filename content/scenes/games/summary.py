@@ -38,6 +38,18 @@ _ROWS = (
 )
 
 
+def _with_units(look, unit: str):
+    """A row's picture, with the units of its figures, which are shown and hidden with them."""
+
+    def build(course):
+        clip = look(course)
+        clip.add(Text(unit, 26, INK), at=(_COUNT_X + 32 - _PICTURE_X, 5))
+        clip.add(Text("%", 26, INK), at=(_RESULT_X + 50 - _PICTURE_X, 5))
+        return clip
+
+    return build
+
+
 def _badge(color: str, line, last: bool) -> Clip:
     """A medal drops into its ring while the row is named. The last ends in praise."""
     clip = Clip()
@@ -71,9 +83,8 @@ def summary(root):
             at=(0, y),
         )
         root.add(Text(line[0], 30, INK, bold=True), at=(352, y))
-        root.add(Text(unit, 26, INK), at=(_COUNT_X + 32, y + 5))
-        root.add(Text("%", 26, INK), at=(_RESULT_X + 50, y + 5))
-        root.add(Clip().add_frames(map(look, courses()[:3])), f"{name}_mc", (_PICTURE_X, y))
+        pictures = map(_with_units(look, unit), courses()[:3])
+        root.add(Clip().add_frames(pictures), f"{name}_mc", (_PICTURE_X, y))
         root.add(_field(34, ink, 170), f"{name}_time_txt", (_TIME_X, y))
         root.add(_field(48, ink, 64, "right"), f"{name}_num_txt", (_COUNT_X - 18, y))
         root.add(_field(48, ink, 92, "right"), f"{name}_schedule_txt", (_RESULT_X - 12, y))

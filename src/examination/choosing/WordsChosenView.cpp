@@ -118,6 +118,7 @@ void WordsChosenView::initClassItems() {
 void WordsChosenView::initWordItems() {
     for (unsigned index = 0; index < wordsPerCourse; ++index) {
         onTouch(wordItem(index), [this, index] { onSelectWords(index); });
+        wordItem(index).clip("word_mc").stop();
         wordItem(index).setVisible(_currentSelectedClassIndex.has_value());
     }
     if (_currentSelectedClassIndex) {
@@ -195,11 +196,15 @@ void WordsChosenView::onReChooseWords() {
 
 void WordsChosenView::onStartExamination() {
     const std::size_t count = flagged(_alreadySelectedWordsArr).size();
+    _tipsSound.runEndFunImmediately(false);
     if (count < ConfigConst::MIN_SELECT_WORD_NUMS) {
         sayTip("$_lessWords_mp3_examinationModule");
     } else if (count > ConfigConst::MAX_SELECT_WORD_NUMS) {
         sayTip("$_extraWords_mp3_examinationModule");
     } else {
+        // The choice is handed over once, however quickly the button is touched again.
+        setChildrenTouchable(false);
+        setTouchable(true);
         bus().dataObject = {_alreadySelectedWordsArr, *_currentSelectedClassIndex};
         bus().send(ExaminationEvent::FINISHED_WORDS_SELECTION_EVENT);
     }

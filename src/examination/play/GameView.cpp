@@ -97,22 +97,31 @@ unsigned GameView::getUnkonwWordsNum() const {
 }
 
 void GameView::onRequestBackComfirm() {
-    _levelContent->private_pause();
+    holdLevel();
+    if (_comfirmQuitGameWindow) {
+        return;
+    }
     _comfirmQuitGameWindow.open(*this);
     _comfirmQuitGameWindow.on(QuitAllConfirmEvent::YES_COMFIRM_EVENT, backToChoosing);
     _comfirmQuitGameWindow.on(QuitAllConfirmEvent::CACEL_COMFIRM_EVENT, [this] {
         _comfirmQuitGameWindow.close();
-        _levelContent->private_resume();
+        releaseLevel();
     });
 }
 
 void GameView::onRequestRestartComfirm() {
-    _levelContent->private_pause();
+    holdLevel();
+    if (_restartComfirmView) {
+        return;
+    }
     _restartComfirmView.open(*this);
-    _restartComfirmView.on(ComfirmViewEvent::RECHOOSE_GAME_EVENT, backToChoosing);
+    _restartComfirmView.on(ComfirmViewEvent::RECHOOSE_GAME_EVENT, [this] {
+        _restartComfirmView.close();
+        backToChoosing();
+    });
     _restartComfirmView.on(ComfirmViewEvent::CACEL_COMFIRM_EVENT, [this] {
         _restartComfirmView.close();
-        _levelContent->private_resume();
+        releaseLevel();
     });
     _restartComfirmView.on(ComfirmViewEvent::RESTART_GAME_EVENT, [this] {
         _restartComfirmView.close();
@@ -120,12 +129,29 @@ void GameView::onRequestRestartComfirm() {
     });
 }
 
+void GameView::holdLevel() {
+    if (_levelContent) {
+        _levelContent->private_pause();
+    }
+}
+
+void GameView::releaseLevel() {
+    if (_levelContent) {
+        _levelContent->private_resume();
+    }
+}
+
 void GameView::showResult() {
     _skin->child("back_btn").hide();
     _skin->child("fresh_btn").hide();
     _result.open(*this, _wordsDataArr, _markNewEarnTested_arr, _timer.stopTimer(),
                  _notGetTestedNumsOnStart);
-    _result.on(GameEvent::REMOVE_RESULT_VIEW_EVENT, backToChoosing);
+    _result.on(GameEvent::REMOVE_RESULT_VIEW_EVENT, [this] {
+        _result.close();
+        _skin->child("back_btn").show();
+        _skin->child("fresh_btn").show();
+        backToChoosing();
+    });
 }
 
 } // namespace examination

@@ -25,6 +25,9 @@ private:
     unsigned getUnkonwWordsNum() const;
     void onRequestBackComfirm();
     void onRequestRestartComfirm();
+    // While a window is open, the level stands still.
+    void holdLevel();
+    void releaseLevel();
     void showResult();
 
     WordFlags _wordsDataArr;

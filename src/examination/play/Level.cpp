@@ -158,6 +158,7 @@ void Level::addOneFish() {
     const auto swimmer = _swimmers.insert(_swimmers.end(), {fish});
     swimmer->listeners += fish->onPress([this, swimmer] { onChooseFish(*swimmer->fish); });
     swimmer->listeners += fish->on(GameEvent::REMOVE_FISHE_EVENT, [this, swimmer] {
+        swimmer->fish->pause();
         swimmer->fish->dispose();
         swimmer->fish->removeFromParent();
         _swimmers.erase(swimmer);

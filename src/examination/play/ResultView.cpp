@@ -105,6 +105,7 @@ void ResultView::freshWordItems() {
         mark.setFilters({});
         tile.setVisible(entry < std::ssize(_wordDataArr));
         if (!tile.visible()) {
+            tile.clip("word_mc").stop();
             continue;
         }
         const Word word = _wordDataArr[static_cast<std::size_t>(entry)];

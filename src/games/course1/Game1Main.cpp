@@ -139,7 +139,7 @@ void Game1Main::listenToKeys() {
 }
 
 void Game1Main::keyHandler(engine::Key key) {
-    // A game whose file arrived under an open dialog has not been paused.
+    // Under a dialog the keys are the dialog's.
     if (key == engine::Key::Back || key == engine::Key::Menu ||
         mainClass().get_currentStopStateBol()) {
         return;

@@ -13,6 +13,11 @@ struct Move {
     std::string_view otherwise;
 };
 
+// A move that is made whether its item is visible or not.
+constexpr Move always(std::string_view item) {
+    return {{}, item};
+}
+
 // Where the four arrows lead from one item of a board.
 struct KeyRow {
     std::string_view from;

@@ -9,10 +9,22 @@ namespace {
 constexpr unsigned courseIndex = 0;
 
 constexpr KeyRow keyRows[] = {
-    {"click_mc1", {replayButton}, {tipButton}, {"click_mc2"}, {"click_mc3", "click_mc4"}},
-    {"click_mc2", {"click_mc1"}, {tipButton}, {}, {"click_mc4", "click_mc3"}},
-    {"click_mc3", {replayButton}, {"click_mc1", "click_mc2"}, {"click_mc4"}, {replayButton}},
-    {"click_mc4", {"click_mc3", replayButton}, {"click_mc2", "click_mc1"}, {}, {replayButton}},
+    {"click_mc1",
+     always(replayButton),
+     always(tipButton),
+     {"click_mc2"},
+     {"click_mc3", "click_mc4"}},
+    {"click_mc2", {"click_mc1"}, always(tipButton), {}, {"click_mc4", "click_mc3"}},
+    {"click_mc3",
+     always(replayButton),
+     {"click_mc1", "click_mc2"},
+     {"click_mc4"},
+     always(replayButton)},
+    {"click_mc4",
+     {"click_mc3", replayButton},
+     {"click_mc2", "click_mc1"},
+     {},
+     always(replayButton)},
     tipRow,
     replayRow,
 };

@@ -13,9 +13,10 @@ constexpr int frontSpeed = 16;
 constexpr std::string_view pages[] = {"pic_mc", "que_mc", "ans_mc"};
 
 constexpr KeyRow keyRows[] = {
-    {"click_mc1", {}, {tipButton}, {"click_mc2"}, {replayButton}},
-    {"click_mc2", {"click_mc1"}, {tipButton}, {"click_mc3"}, {replayButton}},
-    {"click_mc3", {"click_mc2"}, {tipButton}, {}, {replayButton}},
+    {"click_mc1", {}, always(tipButton), always("click_mc2"), always(replayButton)},
+    {"click_mc2", always("click_mc1"), always(tipButton), always("click_mc3"),
+     always(replayButton)},
+    {"click_mc3", always("click_mc2"), always(tipButton), {}, always(replayButton)},
     tipRow,
     replayRow,
 };

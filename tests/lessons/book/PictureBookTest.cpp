@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include <set>
+
 namespace {
 
 using namespace services;
@@ -86,6 +88,7 @@ TEST_P(EachBook, HasEveryWordAndAnimationWithinReach) {
             book.waitForControls();
         }
         const unsigned count = DataStringType::picbook_smallAnimationArr[course - 1][page];
+        std::set<std::string> heard;
         for (unsigned number = 1; number <= count; ++number) {
             const engine::Clip& clip = app.clip(onPage(fmt::format("animation_{}_mc", number)));
             engine::Node& button = app.node(onPage(fmt::format("animation_{}_btn", number)));
@@ -94,8 +97,12 @@ TEST_P(EachBook, HasEveryWordAndAnimationWithinReach) {
             waitUntil(
                 "the animation's end", [&] { return clip.frame() == 1; }, 125);
             EXPECT_FALSE(clip.playing());
-            EXPECT_EQ(app.takeSounds().size(), 2) << number;
+            const auto sounds = app.takeSounds();
+            ASSERT_THAT(sounds, ElementsAre(clickSound, testing::_)) << number;
+            heard.insert(sounds.back());
         }
+        // Each animation of a page is a thing of its own, which says so.
+        EXPECT_EQ(heard.size(), count);
         book.choosePage(std::min<unsigned>(page + 2, pages.size()));
         app.takeSounds();
     }

@@ -1,4 +1,5 @@
 #include "engine/display/Shape.h"
+#include "engine/render/Renderer.h"
 #include "services/Services.h"
 #include "support/AppTest.h"
 #include "support/BookPlayer.h"
@@ -93,23 +94,47 @@ protected:
 class WholeClassroomTest : public ClassroomTest,
                            public WithParamInterface<std::tuple<unsigned, bool>> {};
 
-TEST_P(WholeClassroomTest, FollowsTheBookAndTeachesEveryCharacterWithItsTerms) {
+TEST_P(WholeClassroomTest, IsPlayedFromTheCourseTileIntoTheGameByTouchAndByKeys) {
     const auto [course, byKeys] = GetParam();
     using Input = support::BookPlayer::Input;
     markCoursesCompleted(course - 1);
     progress().openCourseLockHandler(course - 1);
-    startCourse(course);
+    const std::string tile = fmt::format("course_{}_mcs", course - 1);
+    if (byKeys) {
+        activateByKeys("start_mc");
+        waitForCourseMenu();
+        activateByKeys(tile);
+    } else {
+        goToCourseMenu();
+        tapWhenReady(tile);
+    }
+    waitForState(ModuleEvent::CURRENT_PICBOOKS_MODULE);
+    const auto bookEntered = engine::milliseconds();
     support::BookPlayer(app, byKeys ? Input::Keys : Input::Touch).readToEnd();
+    const auto classroomEntered = engine::milliseconds();
     app.takeSounds();
-    support::ClassroomPlayer(app, byKeys).playToReview();
+    support::ClassroomPlayer(app, byKeys).playToGame();
+    const auto handedOver = engine::milliseconds();
 
     Names expected;
     for (unsigned word = 0; word < 8; ++word) {
         std::ranges::copy(teachingOf(course, word + 1), std::back_inserter(expected));
-        EXPECT_TRUE(isRead(word, course - 1));
-        EXPECT_FALSE(isRead(word, course));
     }
     EXPECT_EQ(spoken(), expected);
+    const auto statistics = mainClass().get_arr_statistics();
+    EXPECT_THAT(statistics[0], ElementsAre((classroomEntered - bookEntered) / 1000, 100));
+    EXPECT_THAT(statistics[1], ElementsAre((handedOver - classroomEntered) / 1000, 100));
+
+    app.restart();
+    const auto& badges = progress().get_wordStockArray();
+    for (unsigned word = 0; word < 8; ++word) {
+        EXPECT_TRUE(badges[course - 1][word].book && badges[course - 1][word].read) << word;
+        EXPECT_FALSE(badges[course - 1][word].game || badges[course][word].book ||
+                     badges[course][word].read)
+            << word;
+    }
+    const PartFlags& entered = progress().get_moduleLockArr()[course - 1];
+    EXPECT_TRUE(entered.book && entered.read && entered.game);
 }
 
 INSTANTIATE_TEST_SUITE_P(Courses, WholeClassroomTest, Combine(Values(1U, 2U, 3U), Bool()));
@@ -197,6 +222,45 @@ TEST_F(ClassroomTest, ADoublePauseAtEveryTickLosesNothingAndDoublesNothing) {
     EXPECT_EQ(heard, teachingOf(3, 8));
     EXPECT_EQ(statistic(percentColumn), 12);
     EXPECT_LE(statistic(secondsColumn), steps / engine::frameRate);
+}
+
+TEST_F(ClassroomTest, ADoublePauseAtEveryTickOfTheChildsOwnPanelLosesNothing) {
+    enterLesson();
+    child.learn(0);
+    spoken();
+    // Ticks until `done`, pausing twice before each tick.
+    const auto pausingUntil = [&](const std::function<bool()>& done) {
+        for (int steps = 0; !done(); ++steps) {
+            ASSERT_LT(steps, 200);
+            const bool keysOn = keys().keyboardEnabled();
+            app.deactivate();
+            app.deactivate();
+            const std::string before = standing();
+            app.tick(3);
+            ASSERT_EQ(standing(), before);
+            ASSERT_EQ(keys().keyboardEnabled(), keysOn);
+            ASSERT_FALSE(app.canTap("pic_mc/close_btn") || app.canTap("control_mc/horn_mc"));
+            app.activate();
+            app.activate();
+            app.tick();
+        }
+    };
+    app.tap("speech_1_mc");
+    pausingUntil([&] { return app.canTap("pic_mc/next_btn"); });
+    EXPECT_TRUE(keys().keyboardEnabled());
+    app.tap("pic_mc/next_btn");
+    app.tap("pic_mc/horn_mc");
+    pausingUntil([&] { return app.clip("pic_mc/horn_mc").frame() == 1; });
+    // A voice that goes on is started anew at each resume.
+    Names heard = spoken();
+    heard.erase(std::unique(heard.begin(), heard.end()), heard.end());
+    EXPECT_THAT(heard, ElementsAre(termSound(1, 1, 2)));
+    app.tap("pic_mc/close_btn");
+    pausingUntil([&] { return app.canTap("control_mc/horn_mc"); });
+    EXPECT_EQ(app.node("pic_mc").y(), -660);
+    EXPECT_THAT(keys().listNames(), ElementsAre("oneselfLearn"));
+    EXPECT_TRUE(keys().keyboardEnabled());
+    EXPECT_THAT(spoken(), IsEmpty());
 }
 
 TEST_F(ClassroomTest, APauseKeepsWhatHasPassedOfTheGapAfterATerm) {
@@ -363,6 +427,48 @@ TEST_F(ClassroomTest, InkFollowsTheFingerInsideTheBoardWhileWritingIsOn) {
     child.choose(1);
     EXPECT_THAT(ink(), IsEmpty());
     EXPECT_FALSE(app.shown("blackboard_mc"));
+}
+
+TEST_F(ClassroomTest, InkIsDrawnWithoutGapsAndWithRoundEnds) {
+    enterLesson();
+    child.learn(0);
+    app.tap("write_mc");
+    const engine::Rect board = app.node("blackboard_mc").stageBounds();
+    const Point start = board.centre() - Point{80, 60};
+    // A quick finger, which the pointer reports only every 40 units.
+    const std::vector<Point> path{start, start + Point{40, 0}, start + Point{80, 0},
+                                  start + Point{80, 40}, start + Point{80, 80}};
+    app.down(path.front());
+    for (const Point& point : path) {
+        app.move(point);
+    }
+    app.up(path.back());
+    const Point dot = start + Point{0, 80};
+    app.down(dot);
+    app.up(dot);
+
+    engine::Renderer& renderer = app.runtime().renderer();
+    renderer.draw();
+    const auto isInk = [&](Point point) {
+        const Point pixel = renderer.view().apply(point);
+        const std::uint32_t colour =
+            renderer
+                .pixels()[static_cast<int>(pixel.y) * renderer.width() + static_cast<int>(pixel.x)];
+        return (colour & 0xFFFFFF) == 0xFF0000;
+    };
+    for (double along = 0; along <= 80; along += 4) {
+        EXPECT_TRUE(isInk(start + Point{along, 0})) << along;
+        EXPECT_TRUE(isInk(start + Point{80, along})) << along;
+    }
+    // The pen is 22 wide: its ends and a lone touch are round, neither cut off nor square.
+    for (const Point& end : {start, dot}) {
+        EXPECT_TRUE(isInk(end + Point{-9, 0}));
+        EXPECT_TRUE(isInk(end + Point{-6, -6}));
+        EXPECT_FALSE(isInk(end + Point{-10, -10}));
+        EXPECT_FALSE(isInk(end + Point{-13, 0}));
+    }
+    EXPECT_TRUE(isInk(path.back() + Point{0, 9}));
+    EXPECT_FALSE(isInk(path.back() + Point{10, 10}));
 }
 
 TEST_F(ClassroomTest, TheReviewSpeaksItsCharactersOnceItHasPlayed) {

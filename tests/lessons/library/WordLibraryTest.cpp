@@ -131,6 +131,24 @@ TEST_F(WordLibraryTest, SearchFindsEachTypedCharacterOnceAndTheRepeatedOnesFirst
     EXPECT_THAT(words(), AllOf(SizeIs(15), Contains(33), Not(Contains(34))));
 }
 
+TEST_F(WordLibraryTest, EditsWhileACardIsOpenOrTheAppIsPausedAreNotSearched) {
+    const auto text = [](unsigned frame) { return CourseWord::at(frame - 1).text(); };
+    search(text(7));
+    app.tap("word_1_mc");
+    app.type(text(9));
+    // The card takes the field's focus away.
+    EXPECT_EQ(dynamic_cast<engine::TextField&>(app.node("search_txt")).text(), text(7));
+    app.tap("bg_mc");
+    EXPECT_THAT(words(), ElementsAre(7));
+    search("");
+    pauseTwice();
+    app.type(text(10));
+    resumeTwice();
+    EXPECT_THAT(words(), ElementsAre(7));
+    app.type(text(11));
+    EXPECT_THAT(words(), ElementsAre(7, 10, 11));
+}
+
 TEST_F(WordLibraryTest, LeavingLeavesNothingAndTheNextVisitStartsAfresh) {
     app.tap("course_next_btn");
     app.tap("all_mc");

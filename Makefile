@@ -6,6 +6,12 @@ CPP_FILES = find src tests tools \( -name '*.cpp' -o -name '*.h' \) -print0
 
 export LSAN_OPTIONS := suppressions=$(CURDIR)/tests/leaks.supp:print_suppressions=0
 
+# `make monkey` gives so many random inputs under ASan and UBSan, shared by parallel runs with
+# the seeds MONKEY_SEED, MONKEY_SEED + 1, ...
+MONKEY_INPUTS ?= 2000000
+MONKEY_JOBS ?= 8
+MONKEY_SEED ?= 1
+
 .PHONY: build run test monkey bench install format check-format lint setup
 
 build: $(BUILD)/build.ninja
@@ -17,6 +23,12 @@ run: build
 test: check-format $(BUILD)/build.ninja
 	cmake --build --preset $(PRESET)
 	ctest --preset $(PRESET) --parallel $(shell nproc)
+
+monkey: build/sanitize/build.ninja
+	cmake --build --preset sanitize --target journeys_tests
+	seq $(MONKEY_SEED) $$(( $(MONKEY_SEED) + $(MONKEY_JOBS) - 1 )) | xargs -P $(MONKEY_JOBS) -I{} \
+		env GLYPHORA_MONKEY_SEED={} GLYPHORA_MONKEY_INPUTS=$$(( $(MONKEY_INPUTS) / $(MONKEY_JOBS) )) \
+		build/sanitize/journeys_tests --gtest_filter='MonkeyTest.*' --gtest_brief=1
 
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)

@@ -24,6 +24,9 @@ void SaveMessageMain::onGetMessage() {
         _messageMc.addDate(today());
         return;
     }
+    if (engine::Record& stored = engine::record(recordName); stored.size() > 0) {
+        stored.keepMisshapen(); // a record that cannot be understood is kept beside the new one
+    }
     _messageMc.reset();
     _messageMc.addDate(today());
     onSaveMessage();

@@ -12,9 +12,9 @@ PROGRESS = "QuillmereCoursTest55555Data.json"
 class Drive:
     """glyphora-drive on a data folder."""
 
-    def __init__(self, data: Path):
+    def __init__(self, data: Path, size: str = "256x192"):
         self.process = subprocess.Popen(
-            [BUILD / "glyphora-drive", "--data-dir", data, "--size", "256x192"],
+            [BUILD / "glyphora-drive", "--data-dir", data, "--size", size],
             stdin=subprocess.PIPE,
             stdout=subprocess.PIPE,
             stderr=subprocess.PIPE,

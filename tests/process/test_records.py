@@ -2,6 +2,8 @@
 
 import json
 import random
+import shutil
+import subprocess
 import tempfile
 import time
 import unittest
@@ -19,14 +21,20 @@ RECORDS = {
         ["examination_btn", "close_btn"],
         '{"__testingHistory": [[true], 7]}',
     ),
+    "ToysGameI.json": (["reward_btn", "close_btn"], '{"myObj": [1, 2], "stars": 3}'),
 }
+
+
+def records_in(folder: Path) -> dict[str, dict]:
+    """Each record of the folder, read. Fails on one that is not whole."""
+    return {path.name: json.loads(path.read_text()) for path in folder.glob("*.json")}
 
 
 def kill_while_writing(seed: int) -> set[int]:
     """The music switch writes the record at every tap. Answers with the settings that were found."""
     chance, settings = random.Random(seed), set()
     with tempfile.TemporaryDirectory() as folder:
-        record, before = Path(folder) / PROGRESS, None
+        before = None
         for _ in range(KILLS_EACH):
             app = Drive(Path(folder))
             app.tap("ParentsZone_btn")
@@ -36,10 +44,12 @@ def kill_while_writing(seed: int) -> set[int]:
             app.process.kill()
             assert app.finish() == ""
 
-            after = json.loads(record.read_text())
+            after = records_in(Path(folder))[PROGRESS]
             settings.add(after.pop("bgSoundState"))
             assert before in (None, after)
             before = after
+            # A start clears what the last killed one left half-written.
+            assert len(list(Path(folder).glob("*.new-*"))) <= 1
     return settings
 
 
@@ -69,3 +79,36 @@ class RecordsTest(unittest.TestCase):
         app = Drive(Path("/proc/glyphora"))
         app.tap("start_mc", "course_0_mcs", "return_btn")
         self.assertIn("cannot be written", app.finish())
+
+    def test_records_in_a_folder_that_cannot_be_written_are_kept_as_they_are(self):
+        with tempfile.TemporaryDirectory() as parent:
+            data = Path(parent) / "data"
+            app = Drive(data)
+            app.tap("start_mc", *RECORDS["ToysGameI.json"][0])
+            self.assertEqual(app.finish(), "")
+            (data / "ToysGameI.json").write_text("{")
+            files = {path.name: path.read_bytes() for path in data.iterdir()}
+            # Root is held back only by a folder that is made immutable.
+            chattr = shutil.which("chattr")
+            if not chattr or subprocess.run([chattr, "+i", data], capture_output=True).returncode:
+                self.skipTest("this file system cannot make a folder immutable")
+            try:
+                app = Drive(data)
+                app.tap(
+                    "start_mc", "course_0_mcs", "return_btn", "yes_btn", "reward_btn", "close_btn"
+                )
+                complaints = app.finish()
+            finally:
+                subprocess.run([chattr, "-i", data], check=True)
+            self.assertIn("cannot be written", complaints)
+            self.assertIn("ToysGameI.json", complaints)
+            self.assertEqual({path.name: path.read_bytes() for path in data.iterdir()}, files)
+
+    def test_a_data_folder_that_is_a_file_is_left_alone(self):
+        with tempfile.NamedTemporaryFile() as file:
+            file.write(b"not a folder")
+            file.flush()
+            app = Drive(Path(file.name))
+            app.tap("start_mc", "course_0_mcs", "return_btn")
+            self.assertIn(f"{PROGRESS}: cannot be read: Not a directory", app.finish())
+            self.assertEqual(Path(file.name).read_bytes(), b"not a folder")

@@ -173,6 +173,8 @@ TEST_F(RewardModuleTest, ARecordWithoutDatesIsReplacedWhole) {
     EXPECT_EQ(announced(), 0);
     EXPECT_EQ(stored()["toysArr"].size(), 15U);
     EXPECT_TRUE(stored()["normalAction12"].isBool());
+    // What it held is kept beside it.
+    EXPECT_THAT(app.takeFaults(), testing::ElementsAre(testing::HasSubstr("kept as")));
 }
 
 } // namespace

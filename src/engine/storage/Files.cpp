@@ -81,6 +81,18 @@ void replaceDurably(const fs::path& file, std::string_view bytes) {
     ::fsync(folder.number());
 }
 
+void removeDrafts(const fs::path& file) {
+    const std::string prefix = file.filename().string() + ".new-";
+    std::error_code error;
+    for (fs::directory_iterator entry(file.parent_path(), error), end; !error && entry != end;
+         entry.increment(error)) {
+        if (entry->path().filename().string().starts_with(prefix)) {
+            std::error_code ignored;
+            fs::remove(entry->path(), ignored);
+        }
+    }
+}
+
 fs::path moveAside(const fs::path& file) {
     fs::path aside = unusedNameBeside(file);
     fs::rename(file, aside);

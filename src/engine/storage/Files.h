@@ -14,6 +14,10 @@ std::optional<std::string> readIfPresent(const std::filesystem::path& file);
 // Whenever this fails or the power goes, the file is either the old one or the new one, whole.
 void replaceDurably(const std::filesystem::path& file, std::string_view bytes);
 
+// Removes what replaceDurably() leaves beside the file when the process dies while it writes.
+// Never throws.
+void removeDrafts(const std::filesystem::path& file);
+
 // Gives the file a name that nothing else has, and returns it.
 std::filesystem::path moveAside(const std::filesystem::path& file);
 // The same, but leaves the file where it is too.

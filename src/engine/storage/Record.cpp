@@ -7,6 +7,7 @@
 namespace engine {
 
 Record::Record(std::string file) : Value(Map()), _file(std::move(file)) {
+    removeDrafts(_file);
     try {
         read();
     } catch (const std::system_error& error) {

@@ -3,6 +3,7 @@
 #include "engine/core/Errors.h"
 #include "engine/storage/Files.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
@@ -100,6 +101,22 @@ TEST_F(RecordsTest, AWriteThatFailsHalfWayLeavesOnlyTheOldFile) {
     EXPECT_EQ(faults, 1);
     EXPECT_EQ(reopened()["course"].asInt(), 2);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1);
+}
+
+TEST_F(RecordsTest, DraftsOfAProcessThatDiedAreRemovedWhenTheRecordIsOpened) {
+    reopened().set("course", 2);
+    ASSERT_TRUE(record("progress").flush());
+    for (const char* name :
+         {"progress.json.new-a1B2c3", "progress.json.new-", "other.json.new-x"}) {
+        replaceDurably(folder / name, "{\"course\": 3");
+    }
+    EXPECT_EQ(reopened()["course"].asInt(), 2);
+    std::vector<std::string> left;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        left.push_back(entry.path().filename().string());
+    }
+    EXPECT_THAT(left, testing::UnorderedElementsAre("progress.json", "other.json.new-x"));
+    EXPECT_EQ(faults, 0);
 }
 
 TEST_F(RecordsTest, NamesCannotLeaveTheFolder) {

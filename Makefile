@@ -30,6 +30,11 @@ monkey: build/sanitize/build.ninja
 		env GLYPHORA_MONKEY_SEED={} GLYPHORA_MONKEY_INPUTS=$$(( $(MONKEY_INPUTS) / $(MONKEY_JOBS) )) \
 		build/sanitize/journeys_tests --gtest_filter='MonkeyTest.*' --gtest_brief=1
 
+# Plays the app headless and prints each budget beside what it came to. ARGS="--rounds 2" is quicker.
+bench: $(BUILD)/build.ninja
+	cmake --build --preset $(PRESET) --target glyphora-bench content
+	$(BUILD)/glyphora-bench $(ARGS)
+
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
@@ -46,6 +51,12 @@ lint: build
 check-format: setup
 	$(CPP_FILES) | xargs -0 -n 50 -P $(shell nproc) clang-format --dry-run --Werror
 	black --quiet --check --diff .
+
+# clang-tidy over our sources, with .clang-tidy's checks. It is not among what setup installs.
+lint: $(BUILD)/build.ninja
+	@command -v run-clang-tidy >/dev/null || \
+		{ echo "make lint needs clang-tidy: sudo apt-get install clang-tidy" >&2; exit 1; }
+	run-clang-tidy -quiet -p $(BUILD) -extra-arg=-Wno-unknown-warning-option '/(src|tools)/.*\.cpp$$'
 
 setup:
 	@tools/setup.sh

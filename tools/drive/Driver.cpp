@@ -83,8 +83,13 @@ void Driver::restart() {
 }
 
 void Driver::tick(int count) {
+    const engine::Callback tick = [this] { _runtime->tick(); };
     for (int n = 0; n < count && !exited(); ++n) {
-        _runtime->tick();
+        if (_options.runTick) {
+            _options.runTick(tick);
+        } else {
+            tick();
+        }
     }
 }
 

@@ -24,6 +24,8 @@ public:
         engine::HeadlessHost::Options host;
         int width = 1364;
         int height = 768;
+        // Runs each tick that it is handed, so that a tool can time or draw it.
+        std::function<void(const engine::Callback& tick)> runTick;
     };
 
     // An object that listens for a press or a click, and a point that reaches it.

@@ -7,6 +7,12 @@
 
 namespace engine {
 
+namespace {
+
+Signal<const std::string&> arrivals;
+
+} // namespace
+
 struct Load::State {
     std::string path;
     LoadHandlers handlers;
@@ -31,6 +37,7 @@ struct Load::State {
         }
         root = Clip::create(file->root, instance);
         root->setSymbol(path);
+        arrivals.emit(path);
         tell(told.onInit, root);
         tell(told.onComplete, root);
     }
@@ -70,6 +77,10 @@ Load::~Load() {
 
 ClipPtr Load::root() const {
     return _state ? _state->root : nullptr;
+}
+
+Connection onSceneArrival(Signal<const std::string&>::Handler handler) {
+    return arrivals.connect(std::move(handler));
 }
 
 } // namespace engine

@@ -37,4 +37,8 @@ private:
     std::shared_ptr<State> _state;
 };
 
+// Hears the path of each scene file as its root comes into being, before the load's own handlers:
+// for tools that watch the app.
+Connection onSceneArrival(Signal<const std::string&>::Handler handler);
+
 } // namespace engine

@@ -265,9 +265,21 @@ private:
 } // namespace
 
 SceneFile parseScene(const std::string& text, const std::string& folder) {
-    SceneFile scene = Reader(folder).read(Json::parse(text));
-    scene.bytes = text.size();
-    return scene;
+    // The reader's own words for what JSON says in its own terms.
+    const auto plain = [](const Json::exception& error) {
+        const std::string_view what = error.what();
+        return std::string(
+            what.substr(what.find("] ") == std::string_view::npos ? 0 : what.find("] ") + 2));
+    };
+    try {
+        SceneFile scene = Reader(folder).read(Json::parse(text));
+        scene.bytes = text.size();
+        return scene;
+    } catch (const Json::parse_error& error) {
+        throw std::runtime_error("it is cut short or is not JSON: " + plain(error));
+    } catch (const Json::exception& error) {
+        throw std::runtime_error("it is of the wrong shape: " + plain(error));
+    }
 }
 
 } // namespace engine

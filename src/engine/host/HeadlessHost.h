@@ -14,6 +14,8 @@ public:
         std::uint64_t seed = 1;
         std::int64_t startSeconds = 1'767'261'600; // 10:00 on 1 January 2026
         std::string systemName = "Linux";
+        // Where sounds go: by default nowhere, and they still take their time.
+        Speaker* speaker = nullptr;
     };
 
     explicit HeadlessHost(Options options);
@@ -23,7 +25,7 @@ public:
     std::tm localTime() const override;
     std::string systemName() const override { return _options.systemName; }
     void keepAwake(bool awake) override { _awake = awake; }
-    Speaker* speaker() override { return nullptr; }
+    Speaker* speaker() override { return _options.speaker; }
 
     bool keptAwake() const { return _awake; }
     void setSystemName(std::string name) { _options.systemName = std::move(name); }

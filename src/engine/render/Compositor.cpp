@@ -88,6 +88,21 @@ Rect extentOf(const Sprites& sprites) {
     return extent;
 }
 
+// Whether the sprite paints every pixel of the area opaquely.
+bool hides(const Sprite& sprite, const Rect& area) {
+    const Rect& box = sprite.box;
+    const Matrix& matrix = sprite.matrix;
+    const bool fills = box.x <= area.x && box.y <= area.y && box.right() >= area.right() &&
+                       box.bottom() >= area.bottom();
+    if (!fills || sprite.color.alpha < 1) {
+        return false;
+    }
+    // A copy onto whole pixels covers just its box; anything sampled may leave its edges open.
+    return !sprite.raster || (matrix.a == 1 && matrix.d == 1 && matrix.b == 0 && matrix.c == 0 &&
+                              matrix.tx == std::round(matrix.tx) &&
+                              matrix.ty == std::round(matrix.ty) && sprite.raster->opaque());
+}
+
 Matrix pressedLook(const Node& node) {
     const Point centre = node.localBounds().centre();
     return Matrix::translation(centre) * Matrix::scaling(pressedScale, pressedScale) *
@@ -107,7 +122,15 @@ std::uint64_t Sprite::fingerprint(Point origin) const {
 void paint(const Sprites& sprites, const Rect& area, Raster& target, Point origin) {
     Canvas canvas(target);
     canvas.transform(Matrix::translation(origin * -1));
-    for (const Sprite& sprite : sprites) {
+    // What lies under an opaque sprite that fills the whole area would only be painted over.
+    auto first = sprites.begin();
+    for (auto sprite = sprites.end(); sprite != sprites.begin();) {
+        if (hides((*--sprite), area)) {
+            first = sprite;
+            break;
+        }
+    }
+    for (const Sprite& sprite : std::ranges::subrange(first, sprites.end())) {
         const Rect part = sprite.box.intersected(area);
         if (part.empty()) {
             continue;

@@ -1,7 +1,10 @@
 #include "engine/render/Raster.h"
 
+#include "engine/render/Turned.h"
+
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -38,6 +41,16 @@ Raster::Raster(int width, int height)
     : _width(width), _height(height), _id(nextId()),
       _pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {}
 
+bool Raster::opaque() const {
+    if (_opaque < 0) {
+        _opaque =
+            std::ranges::all_of(_pixels, [](std::uint32_t pixel) { return pixel >= 0xFF000000; })
+                ? 1
+                : 0;
+    }
+    return _opaque == 1;
+}
+
 void Raster::writePng(const std::string& file) const {
     const cairo_status_t status = cairo_surface_write_to_png(surfaceOf(*this).get(), file.c_str());
     if (status != CAIRO_STATUS_SUCCESS) {
@@ -70,6 +83,20 @@ void Canvas::fill(const Rect& area, Color color) {
 }
 
 void Canvas::paint(const Raster& source, const Matrix& matrix, double alpha, const Rect& area) {
+    cairo_matrix_t place;
+    cairo_get_matrix(_context, &place);
+    const bool turned = std::abs(matrix.b) > 1e-9 || std::abs(matrix.c) > 1e-9;
+    if (turned && place.xx == 1 && place.yy == 1 && place.xy == 0 && place.yx == 0) {
+        cairo_surface_t* surface = cairo_get_target(_context);
+        cairo_surface_flush(surface);
+        const Point shift{place.x0, place.y0};
+        paintTurned(source, Matrix::translation(shift) * matrix, alpha, area.moved(shift),
+                    reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface)),
+                    cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface),
+                    cairo_image_surface_get_stride(surface) / 4);
+        cairo_surface_mark_dirty(surface);
+        return;
+    }
     cairo_save(_context);
     cairo_rectangle(_context, area.x, area.y, area.width, area.height);
     cairo_clip(_context);

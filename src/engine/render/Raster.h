@@ -24,6 +24,8 @@ public:
     const std::vector<std::uint32_t>& pixels() const { return _pixels; }
     // No two rasters of one run have the same.
     std::uint64_t id() const { return _id; }
+    // Whether every pixel is opaque. Asked once the pixels are final, it looks only once.
+    bool opaque() const;
 
     void writePng(const std::string& file) const;
 
@@ -32,6 +34,7 @@ private:
     int _height;
     std::uint64_t _id;
     std::vector<std::uint32_t> _pixels;
+    mutable signed char _opaque = -1; // not yet known
 };
 
 using RasterPtr = std::shared_ptr<const Raster>;

@@ -43,6 +43,7 @@ public:
     // Ends a frame: drops what it did not use, the oldest first, down to the limit.
     void trim(std::size_t limitBytes);
     void clear();
+    std::size_t bytes() const { return _bytes; }
 
 private:
     struct Entry {

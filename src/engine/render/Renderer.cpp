@@ -66,9 +66,17 @@ std::vector<Rect> Renderer::draw() {
         paint(sprites, area, state.screen);
     }
     state.shown = std::move(sprites);
-    const Rect stage = _view.apply(_stage.area());
-    state.cache.trim(static_cast<std::size_t>(stage.width * stage.height * 4 * cachedStages));
+    state.cache.trim(cacheLimit());
     return damage;
+}
+
+std::size_t Renderer::cachedBytes() const {
+    return _state->cache.bytes();
+}
+
+std::size_t Renderer::cacheLimit() const {
+    const Rect stage = _view.apply(_stage.area());
+    return static_cast<std::size_t>(stage.width * stage.height * 4 * cachedStages);
 }
 
 const std::uint32_t* Renderer::pixels() const {

@@ -37,6 +37,10 @@ public:
 
     Image snapshot(const Node& node, const Rect& area, std::optional<Color> ground);
 
+    // What the cache of rasters holds, and the most that it may hold, in bytes.
+    std::size_t cachedBytes() const;
+    std::size_t cacheLimit() const;
+
 private:
     struct State;
 

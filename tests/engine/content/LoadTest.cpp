@@ -71,10 +71,40 @@ TEST_F(LoadTest, UnloadingLeavesHeldNodesInertAndTakesTheSymbolsAway) {
     EXPECT_FALSE(hasSymbol("$_film"));
 }
 
+TEST_F(LoadTest, LoadsOfOneFileShareItsDefinitionsUntilTheLastGoes) {
+    write("a.scene", film);
+    Load first("a.scene", {});
+    tick();
+    write("a.scene", withDefinitions(R"({"type":"clip","frames":5})"));
+    Load second("a.scene", {});
+    tick();
+    EXPECT_EQ(second.root()->frameCount(), 9);
+    EXPECT_NE(first.root(), second.root());
+    first = {};
+    second = {};
+    const Load third("a.scene", {});
+    tick();
+    EXPECT_EQ(third.root()->frameCount(), 5);
+}
+
+TEST_F(LoadTest, TheLibraryReadsASymbolsFileOnlyWhenItIsAskedFor) {
+    write("library.json",
+          R"({"$_film": {"clip": "film.scene"}, "$_late": {"clip": "late.scene"}})");
+    write("film.scene", film);
+    _runtime.reset();
+    _runtime.emplace(_host, Runtime::Options{_folder, _folder / "data"});
+    EXPECT_TRUE(hasSymbol("$_late"));
+    EXPECT_EQ(createClip("$_film")->frameCount(), 9);
+    write("late.scene", withDefinitions(R"({"type":"clip","frames":3})"));
+    EXPECT_EQ(createClip("$_late")->frameCount(), 3);
+    EXPECT_THROW(createClip("$_none"), std::runtime_error);
+}
+
 TEST_F(LoadTest, ABadFileIsOneErrorThatNamesItAndItsFault) {
     const std::vector<std::pair<std::string, std::string>> cases{
         {"", "parse error"},
-        {film.substr(0, 40), "parse error"},
+        {film.substr(0, 40), "cut short"},
+        {"[1, 2, 3]", "wrong shape"},
         {std::string(500'000, '['), "parse error"},
         {std::string(200'000, '[') + std::string(200'000, ']'), "array"},
         {R"({"format":2})", "format"},

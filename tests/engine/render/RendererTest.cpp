@@ -1,5 +1,6 @@
 #include "support/EngineTest.h"
 
+#include "engine/render/Raster.h"
 #include "engine/render/Renderer.h"
 
 namespace {
@@ -71,6 +72,38 @@ TEST_F(RendererTest, AMaskOfAnyShapeLimitsAndIsNotDrawn) {
     EXPECT_EQ(at(150, 150), blue);
     EXPECT_EQ(at(103, 103), white);
     EXPECT_EQ(at(250, 150), white);
+}
+
+TEST_F(RendererTest, ATurnedPictureIsSmoothAndInPlace) {
+    const ShapePtr diamond = Shape::rectangle({-50, -50, 100, 100}, {blue});
+    diamond->setPosition({300, 300});
+    diamond->setRotation(45);
+    stage().add(diamond);
+    EXPECT_EQ(at(300, 300), blue);
+    EXPECT_EQ(at(300, 232), blue);
+    EXPECT_EQ(at(368, 300), blue);
+    EXPECT_EQ(at(258, 258), white);
+    EXPECT_EQ(at(300, 228), white);
+    const std::uint32_t edge = at(300, 229);
+    EXPECT_TRUE(edge != white && edge != blue) << std::hex << edge;
+    EXPECT_EQ(edge & 0xFF, 0xFFU);
+
+    diamond->setAlpha(0.5);
+    EXPECT_NEAR(static_cast<int>(at(300, 300) >> 16), 128, 2);
+    EXPECT_EQ(at(300, 300) & 0xFF, 0xFFU);
+}
+
+TEST_F(RendererTest, WhatLiesUnderAPictureShowsThroughItsHolesAndItsFading) {
+    auto pixels = std::make_shared<Raster>(50, 50);
+    std::ranges::fill(pixels->pixels(), 0xFF00FF00);
+    pixels->pixels()[10 * 50 + 10] = 0;
+    const BitmapPtr picture = Bitmap::create({pixels, 50, 50, 1});
+    picture->setPosition({100, 100});
+    stage().add(picture);
+    EXPECT_EQ(at(120, 120), 0x00FF00U);
+    EXPECT_EQ(at(110, 110), blue);
+    picture->setAlpha(0.5);
+    EXPECT_NEAR(static_cast<int>(at(120, 120) & 0xFF), 128, 2);
 }
 
 TEST_F(RendererTest, AGroupFadesAsAWhole) {

@@ -1,0 +1,138 @@
+#include "engine/render/Turned.h"
+
+#include "engine/render/Raster.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+constexpr int fractionBits = 16;
+constexpr double one = 1 << fractionBits;
+constexpr std::uint32_t evenChannels = 0x00FF00FF;
+
+// Two channels at a time: each of the lanes 0x00FF00FF holds one, with room to multiply.
+std::uint32_t mix(std::uint32_t first, std::uint32_t second, std::uint32_t weight) {
+    const std::uint32_t rest = 256 - weight;
+    const std::uint32_t even =
+        (((first & evenChannels) * rest + (second & evenChannels) * weight) >> 8) & evenChannels;
+    const std::uint32_t odd =
+        ((((first >> 8) & evenChannels) * rest + ((second >> 8) & evenChannels) * weight) >> 8) &
+        evenChannels;
+    return even | (odd << 8);
+}
+
+// Each channel times `factor` / 255, rounded.
+std::uint32_t scale(std::uint32_t pixel, std::uint32_t factor) {
+    std::uint32_t even = (pixel & evenChannels) * factor + 0x00800080;
+    even = ((even + ((even >> 8) & evenChannels)) >> 8) & evenChannels;
+    std::uint32_t odd = ((pixel >> 8) & evenChannels) * factor + 0x00800080;
+    odd = ((odd + ((odd >> 8) & evenChannels)) >> 8) & evenChannels;
+    return even | (odd << 8);
+}
+
+// The columns of a row in which `low` < start + step * x < `high`, within [first, last).
+void narrow(double start, double step, double low, double high, int& first, int& last) {
+    if (std::abs(step) < 1e-12) {
+        if (start <= low || start >= high) {
+            last = first;
+        }
+        return;
+    }
+    double from = (low - start) / step;
+    double to = (high - start) / step;
+    if (from > to) {
+        std::swap(from, to);
+    }
+    first = std::max(first, static_cast<int>(std::floor(from)));
+    last = std::min(last, static_cast<int>(std::ceil(to)) + 1);
+}
+
+} // namespace
+
+void paintTurned(const Raster& source, const Matrix& matrix, double alpha, const Rect& area,
+                 std::uint32_t* target, int width, int height, int stride) {
+    const int left = std::max(0, static_cast<int>(std::floor(area.x)));
+    const int top = std::max(0, static_cast<int>(std::floor(area.y)));
+    const int right = std::min(width, static_cast<int>(std::ceil(area.right())));
+    const int bottom = std::min(height, static_cast<int>(std::ceil(area.bottom())));
+    const auto opacity = static_cast<std::uint32_t>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
+    if (left >= right || top >= bottom || opacity == 0 || !matrix.invertible()) {
+        return;
+    }
+    // From a pixel's centre to the place in the source, less half a pixel: whole numbers are then
+    // the centres of source pixels.
+    const Matrix back = matrix.inverted();
+    const auto fixed = [](double value) {
+        return static_cast<std::int64_t>(std::llround(value * one));
+    };
+    const std::int64_t stepU = fixed(back.a);
+    const std::int64_t stepV = fixed(back.b);
+    const int sourceWidth = source.width();
+    const int sourceHeight = source.height();
+    const std::uint32_t* pixels = source.pixels().data();
+    const auto texel = [&](std::int64_t column, std::int64_t row) -> std::uint32_t {
+        return column >= 0 && row >= 0 && column < sourceWidth && row < sourceHeight
+                   ? pixels[row * sourceWidth + column]
+                   : 0;
+    };
+
+    for (int y = top; y < bottom; ++y) {
+        const double centre = y + 0.5;
+        // The same for every pixel of the row, whichever part of it is drawn.
+        const std::int64_t rowU = fixed(back.c * centre + back.tx + back.a * 0.5 - 0.5);
+        const std::int64_t rowV = fixed(back.d * centre + back.ty + back.b * 0.5 - 0.5);
+        int first = left;
+        int last = right;
+        const double startU = static_cast<double>(rowU) / one;
+        const double startV = static_cast<double>(rowV) / one;
+        narrow(startU, back.a, -1, sourceWidth, first, last);
+        narrow(startV, back.b, -1, sourceHeight, first, last);
+        std::uint32_t* out = target + static_cast<std::ptrdiff_t>(y) * stride;
+        for (int x = first; x < last; ++x) {
+            const std::int64_t u = rowU + stepU * x;
+            const std::int64_t v = rowV + stepV * x;
+            const std::int64_t column = u >> fractionBits;
+            const std::int64_t row = v >> fractionBits;
+            if (column < -1 || row < -1 || column >= sourceWidth || row >= sourceHeight) {
+                continue;
+            }
+            std::uint32_t corners[4];
+            if (column >= 0 && row >= 0 && column + 1 < sourceWidth && row + 1 < sourceHeight) {
+                const std::uint32_t* at = pixels + row * sourceWidth + column;
+                corners[0] = at[0];
+                corners[1] = at[1];
+                corners[2] = at[sourceWidth];
+                corners[3] = at[sourceWidth + 1];
+            } else {
+                corners[0] = texel(column, row);
+                corners[1] = texel(column + 1, row);
+                corners[2] = texel(column, row + 1);
+                corners[3] = texel(column + 1, row + 1);
+            }
+            if ((corners[0] | corners[1] | corners[2] | corners[3]) == 0) {
+                continue;
+            }
+            std::uint32_t pixel = corners[0];
+            if (corners[1] != pixel || corners[2] != pixel || corners[3] != pixel) {
+                const auto across = static_cast<std::uint32_t>((u >> (fractionBits - 8)) & 0xFF);
+                const auto down = static_cast<std::uint32_t>((v >> (fractionBits - 8)) & 0xFF);
+                pixel = mix(mix(corners[0], corners[1], across),
+                            mix(corners[2], corners[3], across), down);
+            }
+            if (opacity != 255) {
+                pixel = scale(pixel, opacity);
+            }
+            const std::uint32_t cover = pixel >> 24;
+            if (cover == 255) {
+                out[x] = pixel;
+            } else if (pixel != 0) {
+                out[x] = pixel + scale(out[x], 255 - cover);
+            }
+        }
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,263 @@
+#include "bench/AppBench.h"
+
+#include "bench/Measure.h"
+#include "bench/Tour.h"
+#include "engine/audio/Mixer.h"
+#include "engine/content/Load.h"
+#include "engine/core/Clock.h"
+#include "engine/render/Renderer.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <map>
+
+namespace bench {
+
+namespace {
+
+constexpr int width = 1364;
+constexpr int height = 768;
+
+// The tick in which scene files arrived: a picture book's pages come together.
+struct Arrival {
+    std::string path; // the first of them
+    std::size_t files;
+    double milliseconds;
+};
+
+// Ticks over the budget, by the state of the app in which they came.
+struct Slow {
+    int count = 0;
+    double ticking = 0;
+    double drawing = 0;
+};
+
+// The app, each of whose ticks is drawn, timed and heard.
+class TimedApp {
+public:
+    // Ticks longer than `slowAfter` milliseconds are counted by state.
+    TimedApp(const std::string& contentFolder, int pixelWidth, int pixelHeight, double slowAfter)
+        : _slowAfter(slowAfter) {
+        drive::Driver::Options options;
+        options.contentFolder = contentFolder;
+        options.width = pixelWidth;
+        options.height = pixelHeight;
+        options.host.speaker = &_mixer;
+        options.runTick = [this](const engine::Callback& tick) { run(tick); };
+        _arrivals =
+            engine::onSceneArrival([this](const std::string& path) { _arrived.push_back(path); });
+        _driver.emplace(std::move(options));
+    }
+
+    drive::Driver& driver() { return *_driver; }
+    // Of the thread's CPU time, and of the wall's.
+    const Samples& ticks() const { return _ticks; }
+    const Samples& wallTicks() const { return _wallTicks; }
+    const std::map<std::string, Slow>& slow() const { return _slow; }
+    const std::vector<Arrival>& arrivals() const { return _arrivalTimes; }
+    double drawnPixels() const { return _drawnPixels; }
+    // While it is not timing, it keeps nothing, so that its own samples do not count as the app's
+    // growth.
+    void setTiming(bool timing) { _timing = timing; }
+    void forget() {
+        _ticks = {};
+        _wallTicks = {};
+        _slow.clear();
+        _arrivalTimes.clear();
+        _drawnPixels = 0;
+    }
+
+private:
+    void run(const engine::Callback& tick) {
+        _arrived.clear();
+        const double wall = wallMilliseconds();
+        const double start = threadMilliseconds();
+        tick();
+        const double ticked = threadMilliseconds();
+        for (const engine::Rect& rect : _driver->runtime().renderer().draw()) {
+            _drawnPixels += rect.width * rect.height;
+        }
+        const double time = threadMilliseconds() - start;
+        if (_timing) {
+            keep(time, wallMilliseconds() - wall, ticked - start);
+        }
+        // What the sound card would ask for in a tick.
+        _mixer.mix(_sound);
+    }
+
+    void keep(double time, double wallTime, double ticking) {
+        if (!_arrived.empty()) {
+            _arrivalTimes.push_back({_arrived.front(), _arrived.size(), time});
+            return;
+        }
+        _ticks.add(time);
+        _wallTicks.add(wallTime);
+        if (time > _slowAfter) {
+            Slow& slow = _slow[_driver->state()];
+            ++slow.count;
+            slow.ticking += ticking;
+            slow.drawing += time - ticking;
+        }
+    }
+
+    engine::Mixer _mixer;
+    std::vector<float> _sound = std::vector<float>(static_cast<std::size_t>(
+        engine::Mixer::rate * engine::Mixer::channels / engine::frameRate));
+    double _slowAfter;
+    bool _timing = true;
+    Samples _ticks;
+    Samples _wallTicks;
+    std::map<std::string, Slow> _slow;
+    std::vector<Arrival> _arrivalTimes;
+    std::vector<std::string> _arrived;
+    double _drawnPixels = 0;
+    engine::Connection _arrivals;
+    std::optional<drive::Driver> _driver;
+};
+
+bool isPage(const std::string& path) {
+    return path.find("PictureBookPage") != std::string::npos;
+}
+
+bool showsAnything(const engine::Renderer& renderer) {
+    const std::uint32_t* pixels = renderer.pixels();
+    const std::uint32_t* end = pixels + std::ptrdiff_t{renderer.width()} * renderer.height();
+    return std::any_of(pixels, end, [](std::uint32_t pixel) { return (pixel & 0xFFFFFF) != 0; });
+}
+
+// The slowest arrival of each kind.
+bool reportArrivals(const std::vector<Arrival>& arrivals) {
+    bool met = true;
+    for (const bool pages : {false, true}) {
+        Arrival worst{"none", 0, 0};
+        std::size_t count = 0;
+        for (const Arrival& arrival : arrivals) {
+            if (isPage(arrival.path) == pages) {
+                ++count;
+                worst = arrival.milliseconds > worst.milliseconds ? arrival : worst;
+            }
+        }
+        const double budget = pages ? 250 : 100;
+        report(pages ? fmt::format("a picture book's pages arriving ({} books), the slowest: {} "
+                                   "files from {}",
+                                   count, worst.files, worst.path)
+                     : fmt::format("a scene arriving ({} of them), the slowest: {}", count,
+                                   worst.path),
+               milliseconds(worst.milliseconds), fmt::format("{:.0f} ms", budget),
+               worst.milliseconds < budget);
+        met = met && worst.milliseconds < budget;
+    }
+    return met;
+}
+
+bool reportTicks(const TimedApp& app, int pixelWidth, int pixelHeight, double budget) {
+    const double p99 = app.ticks().percentile(0.99);
+    report(
+        fmt::format("a tick with its drawing at {}x{}, 99th percentile", pixelWidth, pixelHeight),
+        milliseconds(p99), fmt::format("{:.0f} ms", budget), p99 < budget);
+    fmt::print("      ({} ticks of CPU time: median {}, slowest {}; of wall time: 99th percentile "
+               "{})\n",
+               app.ticks().size(), milliseconds(app.ticks().percentile(0.5)),
+               milliseconds(app.ticks().max()), milliseconds(app.wallTicks().percentile(0.99)));
+    for (const auto& [state, slow] : app.slow()) {
+        fmt::print("      over the budget in {}: {} ticks, {} ticking and {} drawing\n", state,
+                   slow.count, milliseconds(slow.ticking / slow.count),
+                   milliseconds(slow.drawing / slow.count));
+    }
+    return p99 < budget;
+}
+
+} // namespace
+
+bool measureApp(const AppOptions& options) {
+    bool met = true;
+    fmt::print("The app, headless, every tick drawn at {}x{}:\n", width, height);
+    {
+        TimedApp app(options.contentFolder, width, height, 4);
+        drive::Driver& driver = app.driver();
+
+        int ticks = 0;
+        while (!showsAnything(driver.runtime().renderer()) && ticks < 250) {
+            driver.tick();
+            ++ticks;
+        }
+        const double work = wallMilliseconds() - options.startMilliseconds;
+        // A window waits a tick's time before each tick after the first.
+        const double launch = work + (ticks - 1) * engine::tickMilliseconds;
+        report(fmt::format("launch to first picture ({:.0f} ms of work, {} ticks)", work, ticks),
+               fmt::format("{:.3f} s", launch / 1000), "0.45 s", launch < 450);
+        met = met && launch < 450;
+
+        double start = wallMilliseconds();
+        playRound(driver);
+        fmt::print("      (a round of every screen: {} ticks, {:.1f} s)\n",
+                   app.ticks().size() + app.arrivals().size(), (wallMilliseconds() - start) / 1000);
+        met = reportTicks(app, width, height, 4) && met;
+        met = reportArrivals(app.arrivals()) && met;
+
+        // The course menu, with its music, once whatever came in with it has settled.
+        driver.tick(250);
+        app.forget();
+        const double cpuStart = cpuMilliseconds();
+        constexpr int stillTicks = 500;
+        driver.tick(stillTicks);
+        const double share =
+            (cpuMilliseconds() - cpuStart) / (stillTicks * engine::tickMilliseconds) * 100;
+        const std::vector<std::string> sounds = driver.playingSounds();
+        report(fmt::format("CPU on the course menu, sounding {}, {:.0f} pixels drawn",
+                           sounds.empty() ? "nothing" : sounds.front(), app.drawnPixels()),
+               fmt::format("{:.2f} %", share), "3 %", share < 3);
+        met = met && share < 3;
+
+        const double peak = peakResidentMegabytes();
+        report("peak resident memory over every screen", fmt::format("{:.1f} MB", peak), "120 MB",
+               peak < 120);
+        met = met && peak < 120;
+
+        const engine::Renderer& renderer = driver.runtime().renderer();
+        const auto cached = [&] { return static_cast<double>(renderer.cachedBytes()) / (1 << 20); };
+        app.setTiming(false);
+        app.forget();
+        releaseFreeMemory();
+        const double before = residentMegabytes();
+        const double cachedBefore = cached();
+        fmt::print("      (after the first round: {:.1f} MB resident, {:.1f} MB allocated)\n",
+                   before, heapMegabytes());
+        for (int round = 1; round <= options.rounds; ++round) {
+            start = wallMilliseconds();
+            playRound(driver);
+            releaseFreeMemory();
+            fmt::print("      (round {} of {}: {:.1f} s, {:.1f} MB resident, {:.1f} MB allocated, "
+                       "{:.1f} MB of it cached rasters)\n",
+                       round, options.rounds, (wallMilliseconds() - start) / 1000,
+                       residentMegabytes(), heapMegabytes(), cached());
+            std::fflush(stdout);
+        }
+        const double growth = residentMegabytes() - before;
+        // The cache of rasters may fill up to its limit, and no further.
+        const double cacheGrowth = cached() - cachedBefore;
+        report(fmt::format("growth over {} more rounds of every screen, of which cached rasters "
+                           "{:.1f} MB (their limit: {:.0f} MB)",
+                           options.rounds, cacheGrowth,
+                           static_cast<double>(renderer.cacheLimit()) / (1 << 20)),
+               fmt::format("{:.1f} MB", growth), "5 MB", growth < 5);
+        met = met && growth < 5;
+        for (const std::string& error : driver.takeErrors()) {
+            fmt::print("      uncaught error: {}\n", error);
+            met = false;
+        }
+        for (const std::string& fault : driver.takeFaults()) {
+            fmt::print("      fault: {}\n", fault);
+            met = false;
+        }
+    }
+    {
+        TimedApp app(options.contentFolder, width * 2, height * 2, 16);
+        playRound(app.driver());
+        met = reportTicks(app, width * 2, height * 2, 16) && met;
+    }
+    return met;
+}
+
+} // namespace bench

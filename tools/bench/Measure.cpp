@@ -1,0 +1,91 @@
+#include "bench/Measure.h"
+
+#include <fmt/core.h>
+#include <malloc.h>
+
+#include <algorithm>
+#include <ctime>
+#include <fstream>
+#include <numeric>
+
+namespace bench {
+
+namespace {
+
+double statusMegabytes(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field + ":")) {
+            return std::stod(line.substr(field.size() + 1)) / 1024; // in kB
+        }
+    }
+    return 0;
+}
+
+double clockMilliseconds(clockid_t clock) {
+    timespec time{};
+    clock_gettime(clock, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+} // namespace
+
+double wallMilliseconds() {
+    return clockMilliseconds(CLOCK_MONOTONIC);
+}
+
+double threadMilliseconds() {
+    return clockMilliseconds(CLOCK_THREAD_CPUTIME_ID);
+}
+
+double cpuMilliseconds() {
+    return clockMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
+}
+
+double residentMegabytes() {
+    return statusMegabytes("VmRSS");
+}
+
+double peakResidentMegabytes() {
+    return statusMegabytes("VmHWM");
+}
+
+double heapMegabytes() {
+    return static_cast<double>(mallinfo2().uordblks) / (1 << 20);
+}
+
+void releaseFreeMemory() {
+    malloc_trim(0);
+}
+
+double Samples::percentile(double fraction) const {
+    if (_values.empty()) {
+        return 0;
+    }
+    std::vector<double> sorted = _values;
+    std::ranges::sort(sorted);
+    const auto place = static_cast<std::size_t>(fraction * static_cast<double>(sorted.size() - 1));
+    return sorted[place];
+}
+
+double Samples::mean() const {
+    return _values.empty() ? 0
+                           : std::accumulate(_values.begin(), _values.end(), 0.0) /
+                                 static_cast<double>(_values.size());
+}
+
+double Samples::max() const {
+    return _values.empty() ? 0 : *std::ranges::max_element(_values);
+}
+
+void report(const std::string& work, const std::string& measured, const std::string& budget,
+            bool met) {
+    fmt::print("  {:<58} {:>12}   {:<10} {}\n", work, measured, budget, met ? "ok" : "MISSED");
+    std::fflush(stdout);
+}
+
+std::string milliseconds(double value) {
+    return fmt::format("{:.2f} ms", value);
+}
+
+} // namespace bench

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+// Wall time in milliseconds, from an arbitrary start.
+double wallMilliseconds();
+// Time that this thread has spent on a CPU, in milliseconds: unlike the wall time, what other
+// programs do on the machine hardly moves it.
+double threadMilliseconds();
+// Time that this process has spent on all its threads' CPUs, in milliseconds.
+double cpuMilliseconds();
+// In megabytes: what the process holds now, and the most that it has held.
+double residentMegabytes();
+double peakResidentMegabytes();
+// What the program's allocations hold now, in megabytes, without the free space between them.
+double heapMegabytes();
+// Hands freed memory back to the system, so that what stays resident is what is in use.
+void releaseFreeMemory();
+
+// Times in milliseconds.
+class Samples {
+public:
+    void add(double value) { _values.push_back(value); }
+    bool empty() const { return _values.empty(); }
+    std::size_t size() const { return _values.size(); }
+    // `fraction` from 0 to 1: 0.5 is the median, 0.99 the 99th percentile.
+    double percentile(double fraction) const;
+    double mean() const;
+    double max() const;
+
+private:
+    std::vector<double> _values;
+};
+
+// One line of the table: what is measured, what it came to, and what it may come to.
+void report(const std::string& work, const std::string& measured, const std::string& budget,
+            bool met);
+std::string milliseconds(double value);
+
+} // namespace bench

@@ -42,15 +42,16 @@ format: setup
 	$(CPP_FILES) | xargs -0 clang-format -i
 	black --quiet .
 
+# clang-tidy over every file of the build, with the checks of .clang-tidy: any finding fails it.
+# It takes minutes, so `make test` leaves it out, and it is the one tool that setup does not install.
+lint: build
+	@command -v run-clang-tidy >/dev/null || \
+		{ echo "make lint needs clang-tidy: sudo apt-get install clang-tidy" >&2; exit 1; }
+	run-clang-tidy -p $(BUILD) -j $(shell nproc) -quiet
+
 check-format: setup
 	$(CPP_FILES) | xargs -0 -n 50 -P $(shell nproc) clang-format --dry-run --Werror
 	black --quiet --check --diff .
-
-# clang-tidy over our sources, with .clang-tidy's checks. It is not among what setup installs.
-lint: $(BUILD)/build.ninja
-	@command -v run-clang-tidy >/dev/null || \
-		{ echo "make lint needs clang-tidy: sudo apt-get install clang-tidy" >&2; exit 1; }
-	run-clang-tidy -quiet -p $(BUILD) -extra-arg=-Wno-unknown-warning-option '/(src|tools)/.*\.cpp$$'
 
 setup:
 	@tools/setup.sh

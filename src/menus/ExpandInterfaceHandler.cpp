@@ -19,9 +19,4 @@ void ExpandInterfaceHandler::loadExpandInterface() {
     _loadSwf.SwfLoadHandler(coursePath(course, "ExpandInterface"), play);
 }
 
-void ExpandInterfaceHandler::leaveFun() {
-    _loadSwf.abandon();
-    _animation.cancel();
-}
-
 } // namespace menus

@@ -1,23 +1,13 @@
 #pragma once
 
-#include "services/motion/PlayThrough.h"
-#include "services/shell/Interfaces.h"
-#include "services/shell/LoadSwf.h"
+#include "menus/AnimationScene.h"
 
 namespace menus {
 
 // The animation that closes a course. The course counts as completed as soon as it starts.
-class ExpandInterfaceHandler : public services::IPausableScene {
+class ExpandInterfaceHandler : public AnimationScene {
 public:
     void loadExpandInterface();
-
-    void stopFun() override { _animation.pause(); }
-    void continueFun() override { _animation.resume(); }
-    void leaveFun() override;
-
-private:
-    services::LoadSwf _loadSwf;
-    services::PlayThrough _animation;
 };
 
 } // namespace menus

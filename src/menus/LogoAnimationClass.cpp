@@ -6,7 +6,7 @@ namespace menus {
 
 using namespace services;
 
-void LogoAnimationClass::initLogo(std::function<void(engine::Callback)> nextFun) {
+void LogoAnimationClass::initLogo(const std::function<void(engine::Callback)>& nextFun) {
     accessor().get_fun_loadingShow();
     const auto play = [this, nextFun](const engine::ClipPtr& root, const engine::Callback& unload) {
         accessor().get_fun_removeLoading();
@@ -14,11 +14,6 @@ void LogoAnimationClass::initLogo(std::function<void(engine::Callback)> nextFun)
         _animation.start(*root, [nextFun, unload] { nextFun(unload); });
     };
     _loadSwf.SwfLoadHandler(scenePath("swfs/publicResource/LogoAnimation"), play);
-}
-
-void LogoAnimationClass::leaveFun() {
-    _loadSwf.abandon();
-    _animation.cancel();
 }
 
 } // namespace menus

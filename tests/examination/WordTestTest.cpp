@@ -73,7 +73,7 @@ protected:
     // Puts a view of the word test alone on the stage.
     template <typename T, typename... Args>
     std::shared_ptr<T> place(Args&&... args) {
-        const auto view = std::make_shared<T>(std::forward<Args>(args)...);
+        auto view = std::make_shared<T>(std::forward<Args>(args)...);
         engine::stage().add(view);
         return view;
     }

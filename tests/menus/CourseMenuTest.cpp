@@ -87,7 +87,7 @@ TEST_F(CourseMenuTest, ComingToItAfterMidnightOpensTheNextCourse) {
     goToCourseMenu();
     services::completeCourse(0);
     for (const bool nextDay : {false, true}) {
-        app.host().skipSeconds(13 * 3600);
+        app.host().skipSeconds(std::int64_t{13} * 3600);
         app.restart();
         goToCourseMenu();
         EXPECT_EQ(progress().get_openCourseArr()[1].opened, nextDay);

@@ -13,7 +13,7 @@ using Numbers = std::vector<int>;
 
 TEST_F(RandomTest, EveryShuffleReachesEveryOrderAndLosesNothing) {
     const std::vector<std::function<Numbers(Numbers)>> shuffles{
-        [](Numbers list) { return ExtractArray::disarrangeArr(list); },
+        [](const Numbers& list) { return ExtractArray::disarrangeArr(list); },
         [](Numbers list) { return ArrRandomMain::onRandomNum(list); },
         [](Numbers list) { return mixAll(list); }, [](Numbers list) { return mixAll(list, true); }};
     for (const auto& shuffle : shuffles) {

@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <stdexcept>
 
 using namespace services;
 using support::LoopbackServer;
@@ -52,9 +53,12 @@ protected:
         const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
         socklen_t size = sizeof address;
-        ::bind(socket, reinterpret_cast<sockaddr*>(&address), size);
-        ::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size);
+        const bool bound = ::bind(socket, reinterpret_cast<sockaddr*>(&address), size) == 0 &&
+                           ::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size) == 0;
         ::close(socket);
+        if (!bound) {
+            throw std::runtime_error("no free port on loopback");
+        }
         return "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/";
     }
 

@@ -31,7 +31,7 @@ void Course1Player::move() {
 }
 
 std::string Course1Player::findCard(drive::Driver& app, int word, bool showsIt) {
-    for (const std::string card : {"click_mc1", "click_mc2", "click_mc3", "click_mc4"}) {
+    for (std::string card : {"click_mc1", "click_mc2", "click_mc3", "click_mc4"}) {
         if (app.shown(card) && (app.clip(card + "/word_mc").frame() == word) == showsIt) {
             return card;
         }

@@ -43,7 +43,7 @@ bool Course2Player::listen() {
 
 std::string Course2Player::piece(const std::string& kind, bool fitting) {
     for (int number = 0;; ++number) {
-        const std::string name = fmt::format("{}{}_mc", kind, number);
+        std::string name = fmt::format("{}{}_mc", kind, number);
         if (!_app.find(name)) {
             return {};
         }

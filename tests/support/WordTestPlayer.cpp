@@ -55,7 +55,7 @@ engine::NodePtr WordTestPlayer::catchFish(const std::string& word, bool right) {
 }
 
 std::string WordTestPlayer::passQuestion() {
-    const std::string word = hearQuestion();
+    std::string word = hearQuestion();
     while (_app.canTap("reSound_mc")) {
         catchFish(word);
     }

@@ -107,6 +107,20 @@ def rain(decor):
 @Backdrop
 def snow(decor):
     """Falling snow, pines and a snowman."""
+    return [
+        _snowy_hills(decor),
+        ellipse(960, 596, 62, 11, "#C9DDF3"),
+        picture("snowman-without-snow", 960, 600, 150, standing=True),
+    ]
+
+
+@Backdrop
+def snowfield(decor):
+    """Falling snow and pines, with room for a snowman still to be made."""
+    return _snowy_hills(decor)
+
+
+def _snowy_hills(decor) -> list:
     decor.add(scenery.snowfall())
     return [
         band(0, 560, "#8DBDEA", "#C3DEF5", "#EAF3FB"),
@@ -123,6 +137,4 @@ def snow(decor):
             pine(x, y, size, snow=True)
             for x, y, size in ((-90, 580, 1), (50, 590, 1.3), (1120, 580, 1.2))
         ],
-        ellipse(960, 596, 62, 11, "#C9DDF3"),
-        picture("snowman-without-snow", 960, 600, 150, standing=True),
     ]

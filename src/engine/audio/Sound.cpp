@@ -21,11 +21,11 @@ struct Playback::State {
 
     // A sound that ended by the clock is left to ring out on the speaker, which lags a little.
     ~State() {
-        if (waiting && SoundSystem::exists()) {
-            SoundSystem& system = SoundSystem::current();
-            system._playing.erase(voice);
-            if (system._speaker) {
-                system._speaker->stop(voice);
+        SoundSystem* system = waiting ? SoundSystem::find() : nullptr;
+        if (system) {
+            system->_playing.erase(voice);
+            if (system->_speaker) {
+                system->_speaker->stop(voice);
             }
         }
     }

@@ -13,6 +13,8 @@ public:
     Service& operator=(const Service&) = delete;
 
     static bool exists() { return _current != nullptr; }
+    // Null while nothing provides it.
+    static T* find() noexcept { return static_cast<T*>(_current); }
     static T& current() {
         if (!_current) {
             throw std::logic_error("a service was used while nothing provides it");

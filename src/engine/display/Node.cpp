@@ -88,18 +88,6 @@ double Node::height() const {
     return boundsUnder(matrix()).height;
 }
 
-void Node::setWidth(double width) {
-    if (const double natural = localBounds().width; natural > 0) {
-        setScaleX(std::copysign(width / natural, scaleX()));
-    }
-}
-
-void Node::setHeight(double height) {
-    if (const double natural = localBounds().height; natural > 0) {
-        setScaleY(std::copysign(height / natural, scaleY()));
-    }
-}
-
 void Node::setMask(NodePtr mask) {
     if (mask) {
         ++mask->_maskedCount;

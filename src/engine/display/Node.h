@@ -69,11 +69,9 @@ public:
     double get(Property property) const { return _values.at(static_cast<std::size_t>(property)); }
     void set(Property property, double value);
 
-    // Its size in its parent's coordinates. Setting it changes the scale.
+    // Its size in its parent's coordinates.
     double width() const;
     double height() const;
-    void setWidth(double width);
-    void setHeight(double height);
 
     bool visible() const { return _visible; }
     void setVisible(bool visible) { _visible = visible; }

@@ -29,11 +29,6 @@ void TextField::setText(std::string text) {
     _measured.reset();
 }
 
-void TextField::setStyle(const TextStyle& style) {
-    _style = style;
-    _measured.reset();
-}
-
 void TextField::setWrapWidth(std::optional<double> width) {
     _wrapWidth = width;
     _measured.reset();

@@ -19,7 +19,6 @@ public:
     const std::string& text() const { return _text; }
     void setText(std::string text);
     const TextStyle& style() const { return _style; }
-    void setStyle(const TextStyle& style);
 
     // Lines break at this width, which becomes the field's.
     void setWrapWidth(std::optional<double> width);

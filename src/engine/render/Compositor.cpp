@@ -130,7 +130,8 @@ void paint(const Sprites& sprites, const Rect& area, Raster& target, Point origi
             break;
         }
     }
-    for (const Sprite& sprite : std::ranges::subrange(first, sprites.end())) {
+    for (; first != sprites.end(); ++first) {
+        const Sprite& sprite = *first;
         const Rect part = sprite.box.intersected(area);
         if (part.empty()) {
             continue;

@@ -35,7 +35,10 @@ std::int64_t Value::asInt64(std::int64_t fallback) const {
 }
 
 std::string Value::asText(std::string fallback) const {
-    return isText() ? std::get<std::string>(_data) : std::move(fallback);
+    if (isText()) {
+        return std::get<std::string>(_data);
+    }
+    return fallback;
 }
 
 const Value::List& Value::asList() const {

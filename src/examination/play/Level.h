@@ -13,7 +13,7 @@ namespace examination {
 class Level : public IActiveModule {
 public:
     // Hears of each word whose question is passed, if the level marks words as tested.
-    virtual void registParentFun(std::function<void(Word)> /*earnBadge*/) {}
+    virtual void registParentFun(const std::function<void(Word)>& /*earnBadge*/) {}
 
     void dispose() override;
 

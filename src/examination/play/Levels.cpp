@@ -37,8 +37,8 @@ Level1::Level1(const WordFlags& selection)
     : Level(selection,
             {.number = 1, .tipSound = "$_wordTipsMp3_examinationModule", .catchesToPass = 3}) {}
 
-void Level1::registParentFun(std::function<void(Word)> earnBadge) {
-    _earnBadgeFun = std::move(earnBadge);
+void Level1::registParentFun(const std::function<void(Word)>& earnBadge) {
+    _earnBadgeFun = earnBadge;
 }
 
 bool Level1::soundAlike(const Cargo& a, const Cargo& b) const {

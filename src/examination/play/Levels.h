@@ -8,7 +8,7 @@ namespace examination {
 class Level1 : public Level {
 public:
     explicit Level1(const WordFlags& selection);
-    void registParentFun(std::function<void(Word)> earnBadge) override;
+    void registParentFun(const std::function<void(Word)>& earnBadge) override;
 
 private:
     Cargo cargoFor(Word word) const override { return {word}; }

@@ -105,6 +105,7 @@ void Level2::freshOptions() {
 
 std::vector<KeyData> Level2::focusItems() {
     std::vector<KeyData> items;
+    items.reserve(optionCount + 2 + _openNests.size());
     for (int slot = 0; slot < optionCount; ++slot) {
         items.emplace_back(option(slot), "type1", [this, slot] { onSelected(slot); });
     }

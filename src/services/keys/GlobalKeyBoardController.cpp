@@ -82,7 +82,7 @@ engine::Connection GlobalKeyBoardController::hold(KeysListData list) {
 }
 
 GlobalKeyBoardController::ListPtr GlobalKeyBoardController::push(KeysListData list) {
-    const auto added = std::make_shared<KeysListData>(std::move(list));
+    auto added = std::make_shared<KeysListData>(std::move(list));
     const auto place = std::ranges::find_if(
         _stack, [&](const ListPtr& other) { return added->modal || !other->modal; });
     _stack.insert(place, added);
@@ -101,6 +101,8 @@ void GlobalKeyBoardController::clearInteractiveListByName(std::string_view name)
     }
 }
 
+// A copy of the pointer, since it may be the stack's own, which the removal destroys.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void GlobalKeyBoardController::remove(ListPtr list) {
     const bool wasInFront = frontList() == list.get();
     if (_stack.remove(list) > 0) {

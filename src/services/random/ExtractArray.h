@@ -35,8 +35,8 @@ struct ExtractArray {
                 distinct.push_back(value);
             }
         }
-        std::ranges::stable_partition(
-            distinct, [&](const T& value) { return std::ranges::count(list, value) > 1; });
+        std::stable_partition(distinct.begin(), distinct.end(),
+                              [&](const T& value) { return std::ranges::count(list, value) > 1; });
         return distinct;
     }
 };

@@ -41,12 +41,12 @@ struct MixerTest : testing::Test {
 
     // 500 ms of 200 Hz, which is a whole number of waves.
     std::string encodedTone() const {
-        std::vector<std::int16_t> wave(500 * framesAMillisecond);
+        std::vector<std::int16_t> wave(std::size_t{500} * framesAMillisecond);
         for (std::size_t frame = 0; frame < wave.size(); ++frame) {
             const double phase = 2 * std::numbers::pi * 200 * frame / Mixer::rate;
             wave[frame] = static_cast<std::int16_t>(32767 * toneLevel * std::sin(phase));
         }
-        const std::string file = std::filesystem::path(temp.path()) / "tone.opus";
+        std::string file = std::filesystem::path(temp.path()) / "tone.opus";
         const std::string command = "opusenc --quiet --raw --raw-chan 1 - '" + file + "'";
         FILE* encoder = popen(command.c_str(), "w");
         EXPECT_EQ(fwrite(wave.data(), sizeof wave[0], wave.size(), encoder), wave.size());
@@ -56,7 +56,8 @@ struct MixerTest : testing::Test {
 
     // The next stretch of the left channel.
     Samples listen(int milliseconds) {
-        Samples stereo(milliseconds * framesAMillisecond * Mixer::channels, 9);
+        Samples stereo(
+            static_cast<std::size_t>(milliseconds) * framesAMillisecond * Mixer::channels, 9);
         mixer.mix(stereo);
         Samples left;
         for (std::size_t index = 0; index < stereo.size(); index += Mixer::channels) {

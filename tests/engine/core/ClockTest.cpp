@@ -9,7 +9,7 @@ using ClockTest = support::EngineTest;
 TEST_F(ClockTest, ATickRunsItsStepsInOrder) {
     const ClipPtr clip = scene({R"({"type":"clip","frames":9})"});
     std::vector<std::string> log;
-    const auto note = [&](std::string what) {
+    const auto note = [&](const std::string& what) {
         return [&, what] { log.push_back(what + std::to_string(clip->frame())); };
     };
     Connections watches;

@@ -53,7 +53,7 @@ struct WindowInputTest : support::EngineTest {
                            .state = state}};
     }
     static TextFieldPtr focusedField() {
-        const TextFieldPtr field = TextField::create();
+        TextFieldPtr field = TextField::create();
         field->setEditable(true);
         stage().add(field);
         stage().setFocus(field.get());

@@ -65,6 +65,7 @@ TEST_F(HttpTest, ASilentServerHoldsUpNothingAndADroppedPostIsNeverHeardOf) {
 
 TEST_F(HttpTest, AHandlerMayDropItsOwnPostAndOthersThatEndedInTheSameTick) {
     std::vector<HttpPost> posts;
+    posts.reserve(3);
     int heard = 0;
     for (int count = 0; count < 3; ++count) {
         posts.emplace_back(HttpRequest{"file:///"}, [&](const HttpResult&) {

@@ -282,7 +282,7 @@ TEST_F(ClassroomTest, APauseKeepsWhatHasPassedOfTheGapAfterATerm) {
 }
 
 TEST_F(ClassroomTest, LeavingAtAnyMomentLeavesNothingBehind) {
-    const auto whenTrue = [&](std::function<bool()> moment) {
+    const auto whenTrue = [&](const std::function<bool()>& moment) {
         return [this, moment] {
             for (int steps = 0; !moment(); ++steps) {
                 ASSERT_LT(steps, 2000);
@@ -456,9 +456,9 @@ TEST_F(ClassroomTest, InkIsDrawnWithoutGapsAndWithRoundEnds) {
                 .pixels()[static_cast<int>(pixel.y) * renderer.width() + static_cast<int>(pixel.x)];
         return (colour & 0xFFFFFF) == 0xFF0000;
     };
-    for (double along = 0; along <= 80; along += 4) {
-        EXPECT_TRUE(isInk(start + Point{along, 0})) << along;
-        EXPECT_TRUE(isInk(start + Point{80, along})) << along;
+    for (int along = 0; along <= 80; along += 4) {
+        EXPECT_TRUE(isInk(start + Point{static_cast<double>(along), 0})) << along;
+        EXPECT_TRUE(isInk(start + Point{80, static_cast<double>(along)})) << along;
     }
     // The pen is 22 wide: its ends and a lone touch are round, neither cut off nor square.
     for (const Point& end : {start, dot}) {

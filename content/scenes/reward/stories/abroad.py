@@ -2,7 +2,7 @@
 
 from content.kit import cast, motions, ui
 from content.kit.backdrops import beach, classroom, deep_sea, farm, garden, home, meadow, night
-from content.kit.backdrops import playground, pond, rain, riverside, snow, street, sunset
+from content.kit.backdrops import playground, pond, rain, riverside, snowfield, street, sunset
 from content.kit.backdrops import underwater
 from tools.content.scene import picture
 
@@ -315,7 +315,7 @@ def the_umbrella(tale):
             p.animal(name, size, x).walk((to, GROUND), line["伞"], line.last + 20)
         line = p.tell("挤一挤，谁也淋不着。", "jǐ yi jǐ shéi yě lín bù zháo")
         p.hearts(580, 440, line["谁"])
-    with tale.page(snow) as p:
+    with tale.page(snowfield) as p:
         line = p.tell("天变冷了，雨变成了雪。", "tiān biàn lěng le yǔ biàn chéng le xuě")
         _under_umbrella(p, 330, face="laughing")
         p.animal("cat", 160, 520, right=True).hop(line["雪"], 3)
@@ -323,7 +323,7 @@ def the_umbrella(tale):
         for index, (x, y) in enumerate(((740, 220), (860, 330), (130, 300))):
             first = line["雨"] + 6 * index
             p.flyer("snowflake", 90, x, y).come(first).glide((x, y + 90), first, line.last + 30)
-    with tale.page(snow) as p:
+    with tale.page(snowfield) as p:
         p.person(220, "clapping", who=extras.IN_BOOTS, scale=0.85)
         line = p.tell("大家堆了一个雪人。", "dà jiā duī le yī gè xuě rén")
         p.prop("snowman-without-snow", 280, 540).come(line["一"])

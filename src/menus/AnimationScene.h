@@ -1,0 +1,24 @@
+#pragma once
+
+#include "services/motion/PlayThrough.h"
+#include "services/shell/Interfaces.h"
+#include "services/shell/LoadSwf.h"
+
+namespace menus {
+
+// A scene that is one animation, loaded from its file and played through once.
+class AnimationScene : public services::IPausableScene {
+public:
+    void stopFun() override { _animation.pause(); }
+    void continueFun() override { _animation.resume(); }
+    void leaveFun() override {
+        _loadSwf.abandon();
+        _animation.cancel();
+    }
+
+protected:
+    services::LoadSwf _loadSwf;
+    services::PlayThrough _animation;
+};
+
+} // namespace menus

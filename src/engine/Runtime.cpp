@@ -17,7 +17,7 @@ namespace engine {
 struct Runtime::Parts {
     Parts(Host& host, const Options& options)
         : library(options.contentFolder), fonts(contentFile(options.contentFolder, "fonts")),
-          sounds(host.speaker()), records(options.dataFolder),
+          sounds(host.speaker()), records(options.dataFolder, options.keepRecords),
           stage(std::make_shared<Stage>(options.stageArea)), renderer(*stage) {}
 
     Clock clock;

@@ -19,6 +19,8 @@ public:
         std::string contentFolder;
         std::string dataFolder;
         Rect stageArea{0, 0, 1024, 768};
+        // Whether records are written to the data folder, or only live in memory.
+        bool keepRecords = true;
     };
 
     // Throws if the content folder holds no content.

@@ -35,7 +35,9 @@ void AndroidKeyClose::keyHandler(engine::Key key) {
     if ((key != engine::Key::Back && key != engine::Key::Menu) || _quitConsult) {
         return;
     }
-    if (!inCourse(_owner->get_currentStateStr())) {
+    if (_wayBack) {
+        _wayBack();
+    } else if (!inCourse(_owner->get_currentStateStr())) {
         askWhetherToQuit();
     } else if (const auto& buttons = accessor().get_frameBtnArr(); !buttons.empty()) {
         callIfSet(buttons.front().handler);

@@ -22,6 +22,7 @@ void BrightGlyphMain::initStageCom() {
     _startUpVolume = engine::globalVolume();
     engine::host().keepAwake(true);
     _keyClose.addClose(*this, engine::stage());
+    _sceneFailures = engine::onSceneFailure([this](const std::string&) { offerWayBack(); });
 
     keys().clearAllInteractiveList();
     enter(ModuleEvent::CURRENT_LOGO_MODULE, _logo);
@@ -126,7 +127,32 @@ void BrightGlyphMain::enter(const char* state, IPausableScene& scene) {
     enter(state, {&scene, [&scene] { scene.stopFun(); }, [&scene] { scene.continueFun(); }});
 }
 
+// A scene file that cannot be read leaves the loading indicator up, with the old scene still or
+// stopped behind it. Outside the menus, whose back key asks whether to quit, a tap anywhere or the
+// back key then leads to the course menu.
+void BrightGlyphMain::offerWayBack() {
+    static constexpr std::array menus{
+        ModuleEvent::CURRENT_LOGO_MODULE, ModuleEvent::CURRENT_MAINUI_MODULE,
+        ModuleEvent::CURRENT_PARENTS_MODULE, ModuleEvent::CURRENT_SECONDARYUI_MODULE};
+    if (!_loadingShow.shown() || std::ranges::find(menus, _currentStateStr) != menus.end()) {
+        return;
+    }
+    const auto leave = [this] {
+        // On a later tick, so that neither the tap nor the key reaches the course menu.
+        _wayBack = engine::Clock::current().step(engine::Step::Loads).connect([this] {
+            change_currentStopStateBol(false);
+            const engine::Callback removal = std::exchange(_prevRemoveFun, {});
+            MainSelectTypeFun(
+                MenuType::courseMenu, removal ? removal : [] {});
+        });
+    };
+    _wayBack = engine::stage().onClick([leave] { leave(); });
+    _keyClose.divertBack(leave);
+}
+
 void BrightGlyphMain::enter(const char* state, Front front) {
+    _wayBack = {};
+    _keyClose.divertBack({});
     leaveScene();
     _currentStateStr = state;
     _front = std::move(front);

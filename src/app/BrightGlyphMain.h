@@ -85,6 +85,7 @@ private:
     void enterMainMenu();
     void enterCourseMenu();
     void enterSelected(std::string_view type);
+    void offerWayBack();
 
     unsigned _currentCourseNum = 0;
     std::string _currentStateStr;
@@ -94,6 +95,8 @@ private:
     bool _currentStopStateBol = false;
     double _startUpVolume = 1;
     std::optional<double> _volumeBeforePause;
+    engine::Connection _sceneFailures;
+    engine::Connection _wayBack; // while the scene in front cannot come
 
     Layers _layers;
     std::optional<services::MainBgSoundsHandler>

@@ -95,7 +95,14 @@ void SecondaryUIClass::chooseModule(const std::string& type) {
     _root->clip("invitation_mc").stop();
     _root->clip("newTips_mc").stop();
     _pendingModule = type;
-    _announcement.makeGameSound("$_" + type + "_mp3");
+    const std::string announcement = "$_" + type + "_mp3";
+    if (!engine::hasSymbol(announcement)) {
+        // A damaged install: the module comes without its announcement.
+        engine::reportFault("the sound " + announcement + " is missing");
+        SoundPlayCom();
+        return;
+    }
+    _announcement.makeGameSound(announcement);
 }
 
 void SecondaryUIClass::SoundPlayCom() {

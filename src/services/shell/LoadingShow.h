@@ -11,6 +11,7 @@ public:
     // The indicator looks the same at any progress.
     void LoadingProgress(unsigned /*percent*/) {}
     void removeLoading();
+    bool shown() const { return _indicator != nullptr; }
 
 private:
     engine::ClipPtr _indicator;

@@ -13,7 +13,7 @@ NEEDS=(
     "speech: gcin-voice praat"
     "music and effects: fluidsynth fluid-soundfont-gm opus-tools sox libsox-fmt-base"
     "tests: libgtest-dev libgmock-dev xvfb xauth xdotool"
-    "formatting: black clang-format"
+    "formatting and linting: black clang-format clang-tidy"
 )
 # The content ships the licences of these, which slim systems leave out when they install them.
 LICENSED=(fonts-arphic-gkai00mp fonts-sil-andika gcin-voice fluid-soundfont-gm)

@@ -122,6 +122,16 @@ class WindowTest(unittest.TestCase):
             time.sleep(0.4)
         return now
 
+    def unchanged(self, screen: Screen, slot: tuple, seconds: float) -> bytes:
+        """What the slot shows once it has not changed for so long."""
+        deadline, since, last = time.monotonic() + PATIENCE, time.monotonic(), None
+        while time.monotonic() - since < seconds:
+            self.assertLess(time.monotonic(), deadline, "the screen never settles")
+            if (now := screen.area(*slot)) != last:
+                since, last = time.monotonic(), now
+            time.sleep(0.2)
+        return last
+
     def progress(self) -> dict:
         record = self.folder / "data" / PROGRESS
         return json.loads(record.read_text()) if record.exists() else {}
@@ -231,7 +241,8 @@ class WindowTest(unittest.TestCase):
         )
         opened = lambda: self.progress().get("openCourseArr", [[False]])[0][0]
         self.repeat_until(opened, display, *start)
-        menu = self.still(screen, slot)
+        # The course opens before the course menu's file is in.
+        menu = self.unchanged(screen, slot, 3)
         app.terminate()
         app.wait()
 
@@ -243,7 +254,12 @@ class WindowTest(unittest.TestCase):
         app = self.start(
             BUILD / "glyphora", cwd=elsewhere, env=unwritable, stderr=subprocess.PIPE, text=True
         )
-        self.repeat_until(lambda: self.still(screen, slot) == menu, unwritable, *start)
+        # A click that came after the course menu would start a course, so each waits its turn.
+        deadline = time.monotonic() + PATIENCE
+        subprocess.run(["xdotool", *start], env=unwritable, check=True)
+        while self.unchanged(screen, slot, 3) != menu:
+            self.assertLess(time.monotonic(), deadline, "the course menu never comes")
+            subprocess.run(["xdotool", *start], env=unwritable, check=True)
         app.terminate()
         complaints = app.communicate()[1]
         self.assertEqual(complaints.count("progress will not be kept"), 1, complaints)

@@ -28,12 +28,17 @@ records = [
 for number, record in enumerate(records):
     (out / "records" / f"record-{number}").write_bytes(b"\1" + record.encode())
 SEEDS
-$(command -v ccache || true) clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined \
-    -fno-sanitize-recover=all -Isrc -I"$build/generated" $(pkg-config --cflags fmt) \
-    tests/fuzz/ReadersFuzz.cpp src/engine/content/SceneFile.cpp src/engine/content/ContentFolder.cpp \
-    src/engine/storage/Value.cpp src/engine/storage/ValueJson.cpp \
-    src/services/progress/Progress.cpp src/reward/ToyRoomRecord.cpp src/reward/room/Actions.cpp \
-    $(pkg-config --libs fmt) -o "$out/readers"
+# One source a compiler, side by side, so that ccache (if there is one) can keep each.
+flags="-std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all"
+mkdir -p "$out/objects"
+printf '%s\n' tests/fuzz/ReadersFuzz.cpp src/engine/content/SceneFile.cpp \
+    src/engine/content/ContentFolder.cpp src/engine/storage/Value.cpp \
+    src/engine/storage/ValueJson.cpp src/services/progress/Progress.cpp \
+    src/reward/ToyRoomRecord.cpp src/reward/room/Actions.cpp |
+    xargs -P "$(nproc)" -I{} sh -c 'exec $0 clang++ $1 -Isrc -I"$2/generated" $3 -c {} \
+        -o "$4/objects/$(basename {} .cpp).o"' "$(command -v ccache || echo exec)" "$flags" \
+        "$build" "$(pkg-config --cflags fmt)" "$out"
+clang++ $flags "$out"/objects/*.o $(pkg-config --libs fmt) -o "$out/readers"
 cd "$out"
 for reader in scenes records; do
     echo "Fuzzing the readers of $reader for ${1:-300} seconds"

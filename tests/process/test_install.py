@@ -41,11 +41,17 @@ class InstallTest(unittest.TestCase):
     def setUpClass(cls):
         cls.folder = Path(cls.enterClassContext(tempfile.TemporaryDirectory()))
         cls.prefix = cls.folder / "prefix"
-        # As a nested make, it would look for the jobs of the make that runs the tests.
+        # The install step of `make install`, without the build before it, which is done.
         alone = {k: v for k, v in os.environ.items() if k not in ("MAKEFLAGS", "MFLAGS")}
-        command = ["make", "-C", SOURCE, "install", f"PRESET={BUILD.name}", f"PREFIX={cls.prefix}"]
-        installed = subprocess.run(command, env=alone, capture_output=True, text=True)
-        assert installed.returncode == 0, installed.stdout + installed.stderr
+        command = ["make", "-n", "install", f"PRESET={BUILD.name}", f"PREFIX={cls.prefix}"]
+        planned = subprocess.run(command, cwd=SOURCE, env=alone, capture_output=True, text=True)
+        steps = [line for line in planned.stdout.splitlines() if line.startswith("cmake --install")]
+        assert steps, planned.stdout + planned.stderr
+        for step in steps:
+            installed = subprocess.run(
+                shlex.split(step), cwd=SOURCE, capture_output=True, text=True
+            )
+            assert installed.returncode == 0, installed.stdout + installed.stderr
         cls.entry = configparser.ConfigParser(interpolation=None)
         cls.entry.optionxform = str
         cls.entry.read(cls.prefix / ENTRY, encoding="utf-8")
@@ -56,7 +62,7 @@ class InstallTest(unittest.TestCase):
         self.assertTrue(os.access(program, os.X_OK))
         sections = ran("readelf", "--section-headers", program).stdout
         self.assertIn(".text", sections)
-        self.assertNotIn(".symtab", sections)
+        self.assertFalse(".symtab" in sections, "the program is not stripped")
 
         share = self.prefix / "share"
         icon = share / "icons/hicolor/scalable/apps/glyphora.svg"

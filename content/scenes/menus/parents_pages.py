@@ -133,9 +133,7 @@ def about() -> Clip:
     for row, notice in enumerate(_NOTICES):
         y = -32 + 38 * row
         if row % 2 == 0:
-            page.add(
-                svg.art((0, 0, 860, 38), svg.rect(0, 0, 860, 38, WHITE, 10)), at=(-430, y - 8)
-            )
+            page.add(svg.art((0, 0, 860, 38), svg.rect(0, 0, 860, 38, WHITE, 10)), at=(-430, y - 8))
         for text, x, width in zip(notice, (_LEFT, -312, 198), (100, 500, 232)):
             page.add(_words(text, width, 22), at=(x, y))
     note = "语音的音高和时长经过调整。各项许可随程序安装在 notices 文件夹里。"

@@ -44,8 +44,10 @@ bool handleEvents(sdl::Input& input, std::int64_t until) {
 WindowHost::WindowHost(Options options) : _options(std::move(options)) {
     // SDL takes the class from these, and else from the program's file name. One set by the user
     // stands.
-    setenv("SDL_VIDEO_X11_WMCLASS", _options.className.c_str(), 0);
-    setenv("SDL_VIDEO_WAYLAND_WMCLASS", _options.className.c_str(), 0);
+    if (!_options.className.empty()) {
+        setenv("SDL_VIDEO_X11_WMCLASS", _options.className.c_str(), 0);
+        setenv("SDL_VIDEO_WAYLAND_WMCLASS", _options.className.c_str(), 0);
+    }
     SDL_SetHint(SDL_HINT_APP_NAME, _options.title.c_str());
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");

@@ -24,12 +24,12 @@ MEANT_DIFFERENCES = {
     # The mainland's standard readings, which children meet at school.
     ("西边", "xī bian"),
     ("玫瑰花", "méi gui huā"),
-    ("勤快", "qín kuai"),
     ("灯笼", "dēng long"),
     ("太阳", "tài yáng"),
     ("一个", "yí gè"),
-    # Not a word where it stands: 抱着 / 花蜜.
+    # Not words where they stand: 抱着 / 花蜜, 湿 / 衣服.
     ("着花", "zhe huā"),
+    ("服", "fu"),
 }
 
 

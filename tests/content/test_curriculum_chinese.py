@@ -27,7 +27,7 @@ MEANT_DIFFERENCES = {
     ("灯笼", "dēng long"),
     ("太阳", "tài yáng"),
     ("一个", "yí gè"),
-    # Not words where they stand: 抱着 / 花蜜, 湿 / 衣服.
+    # Not words where they stand: 带着 / 花蜜, 湿 / 衣服.
     ("着花", "zhe huā"),
     ("服", "fu"),
 }

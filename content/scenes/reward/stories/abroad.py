@@ -196,12 +196,13 @@ def power_cut(tale):
     with tale.page(night) as p:
         p.prop(extras.power_line(whole=False), 0, 640)
         p.interlude("engine", 20)
-        line = p.tell("关了电，农民把大树拉走了。", "guān le diàn nóng mín bǎ dà shù lā zǒu le")
+        line = p.tell("工人关了电，农民把大树拉走了。", "gōng rén guān le diàn nóng mín bǎ dà shù lā zǒu le")
         away = (line["把"], line.last + 20)
         p.prop(extras.fallen_tree(), 0, 700).glide((480, GROUND), *away)
         farmer = p.person(460, "waving", who=extras.FARMER, scale=0.62, flip=True)
         farmer.track.key(1, y=-70).tween(*away, x=-220)
         p.prop("tractor", 260, 420).hop(4, 10, 3).glide((200, GROUND), *away)
+        p.person(860, "pointing", "determined", extras.WORKER, scale=0.7, flip=True)
     with tale.page(night) as p:
         line = p.tell("工人师傅接好了电线。", "gōng rén shī fu jiē hǎo le diàn xiàn")
         p.prop(extras.power_line(whole=False), 0, 512).leave(line["好"] - 8)

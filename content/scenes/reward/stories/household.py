@@ -107,7 +107,7 @@ def runaway_bun(tale):
             p.prop("leafy-green", 110, x, 560).wiggle(max(2, x // 8 - 20))
         _chase(p, line)
     with tale.page(meadow) as p:
-        line = p.tell("滚过苹果树下，小栎追呀追。", "gǔn guò píng guǒ shù xià xiǎo lì zhuī ya zhuī")
+        line = p.tell("滚到苹果树下，小栎追呀追。", "gǔn dào píng guǒ shù xià xiǎo lì zhuī ya zhuī")
         for x, size in ((330, 340), (740, 400)):
             p.prop("apple-tree", size, x, 560).wiggle(line["果"], 2, 2)
         _chase(p, line)

@@ -18,7 +18,7 @@ def _bee_with_honey() -> Clip:
 @story(1)
 def sweet_gift(tale):
     with tale.page(garden) as p:
-        line = p.tell("小蜜蜂采了一罐花蜜。", "xiǎo mì fēng cǎi le yí guàn huā mì")
+        line = p.tell("小蜜蜂采花蜜，做了一罐蜂蜜。", "xiǎo mì fēng cǎi huā mì zuò le yí guàn fēng mì")
         for name, size, x in (("tulip", 170, 250), ("sunflower", 250, 430), ("hibiscus", 150, 800)):
             p.prop(name, size, x).wiggle(line["采"])
         bee = p.flyer("honeybee", 160, 180, 330, right=True).glide((430, 370), 6, line["采"])
@@ -41,12 +41,12 @@ def sweet_gift(tale):
         pot.glide((540, 550), line["哎"], line.last, "in").wiggle(line.last, 6)
         p.shot.add(ui.ripple(260), at=(540, 540), scale=(1, 0.4), first=line.last)
         p.interlude("splash", 16)
-        line = p.tell("花蜜掉进河里了！", "huā mì diào jìn hé lǐ le")
+        line = p.tell("蜂蜜掉进河里了！", "fēng mì diào jìn hé lǐ le")
         bee.wiggle(line.first, 4)
         pot.glide((700, 550), line.first, line.last + 20)
     with tale.page(riverside) as p:
         p.interlude("quack", 16)
-        line = p.tell("小鸭游过来，把花蜜推上岸。", "xiǎo yā yóu guò lái bǎ huā mì tuī shàng àn")
+        line = p.tell("小鸭游过来，把蜂蜜推上岸。", "xiǎo yā yóu guò lái bǎ fēng mì tuī shàng àn")
         duck = p.flyer("duck", 180, 1000, 556).glide((740, 556), 4, line["把"])
         duck.glide((520, 566), line["把"], line.last)
         p.prop("honey-pot", 100, 620, 550).glide((380, GROUND + 6), line["把"], line.last)

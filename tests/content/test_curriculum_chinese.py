@@ -27,9 +27,22 @@ MEANT_DIFFERENCES = {
     ("灯笼", "dēng long"),
     ("太阳", "tài yáng"),
     ("一个", "yí gè"),
-    # Not words where they stand: 带着 / 花蜜, 湿 / 衣服.
+    ("几个", "jǐ gè"),
+    ("照顾", "zhào gù"),
+    # The neutral tones of everyday speech.
+    ("上面", "shàng mian"),
+    ("下面", "xià mian"),
+    ("口袋", "kǒu dai"),
+    ("个", "ge"),
+    # Said in full, so that a child hears where the thing goes.
+    ("戴上", "dài shàng"),
+    ("穿上", "chuān shàng"),
+    ("回去", "huí qù"),
+    ("起来", "qǐ lái"),
+    # Not words where they stand: 带着 / 花蜜, 湿 / 衣服, 送到 / 了.
     ("着花", "zhe huā"),
     ("服", "fu"),
+    ("到了", "dào le"),
 }
 
 
@@ -83,16 +96,22 @@ def as_said(text: str, pinyin: str) -> list[str]:
     return said
 
 
-def in_the_dictionary_s_tones(spoken: curriculum.Spoken) -> tuple[str, ...]:
-    """Its syllables, with 一 and 不 plain where they are written as said."""
-    pairs, said = written(spoken.text, spoken.pinyin), as_said(spoken.text, spoken.pinyin)
-    return tuple(PLAIN[c] if c in PLAIN and s == heard else s for (c, s), heard in zip(pairs, said))
+def in_the_dictionary_s_tones(text: str, pinyin: str) -> list[str]:
+    """Its syllables, with 一 and 不 plain where they are written as said, and a verb said twice
+    (擦擦, 试试) with its tone the second time too."""
+    pairs, said = written(text, pinyin), as_said(text, pinyin)
+    plain = [PLAIN[c] if c in PLAIN and s == heard else s for (c, s), heard in zip(pairs, said)]
+    for at in range(1, len(pairs)):
+        if pairs[at][0] == pairs[at - 1][0] and pairs[at][1] == toneless(pairs[at][1]):
+            plain[at] = plain[at - 1]
+    return plain
 
 
-def headwords(spoken: curriculum.Spoken, known: dict):
+def headwords(text: str, pinyin: str, known: dict):
     """Cuts a text into the longest words that the dictionary has, each with our reading of it
     as it is written and in the dictionary's tones."""
-    text, syllables, plain = spoken.text, spoken.syllables, in_the_dictionary_s_tones(spoken)
+    syllables = [syllable for _, syllable in written(text, pinyin)]
+    plain = in_the_dictionary_s_tones(text, pinyin)
     while text:
         length = next((n for n in range(len(text), 1, -1) if text[:n] in known), 1)
         word, text = text[:length], text[length:]
@@ -104,11 +123,13 @@ def headwords(spoken: curriculum.Spoken, known: dict):
 class ChineseTest(unittest.TestCase):
     def test_readings_agree_with_the_dictionary(self):
         known = dictionary()
+        lines = {(spoken.text, spoken.pinyin) for spoken in all_spoken()} | set(every_line())
         differences = {
             (word, " ".join(syllables))
-            for spoken in all_spoken()
-            for word, syllables, plain in headwords(spoken, known)
-            if " ".join(map(numbered, plain)) not in known.get(word, ())
+            for text, pinyin in lines
+            for word, syllables, plain in headwords(text, pinyin, known)
+            if not {" ".join(map(numbered, way)) for way in (syllables, plain)}
+            & known.get(word, set())
         }
         self.assertEqual(differences, MEANT_DIFFERENCES)
 

@@ -11,6 +11,7 @@ public:
 
     const ArtDefinition& definition() const { return *_art; }
     Rect boundsUnder(const Matrix& matrix) const override { return matrix.apply(_art->bounds); }
+    bool shapeContains(Point local, const Matrix& toStage) const override;
 
 private:
     std::shared_ptr<const ArtDefinition> _art;
@@ -24,6 +25,8 @@ public:
     const LineDefinition& definition() const { return *_line; }
     std::vector<Point> drawnPoints() const;
     Rect boundsUnder(const Matrix& matrix) const override;
+    // Only as far as it is drawn.
+    bool shapeContains(Point local, const Matrix& toStage) const override;
 
 private:
     std::shared_ptr<const LineDefinition> _line;

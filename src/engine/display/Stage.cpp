@@ -4,6 +4,8 @@
 #include "engine/display/TextField.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 namespace engine {
 
@@ -21,26 +23,98 @@ bool isPartOfParent(Node& node) {
            !node.listensTo(PointerPhase::Release) && !node.listensTo(PointerPhase::Click);
 }
 
-Node* pick(Node& node, const Matrix& outer, Point point) {
+// A finger is broad: a press this near a button, in stage units, still reaches it when it hits
+// nothing that answers and no other shape is nearer.
+constexpr double slack = 6;
+constexpr int slackRings = 6;
+constexpr int slackDirections = 16;
+
+// A button that a press missed but that may lie within the slack of it, and what places it.
+struct NearButton {
+    Node* button;
+    Matrix outer;
+};
+
+// The topmost object that takes input at the point. Buttons passed on the way, which lie above
+// what was hit, are gathered into `near` if it is given.
+Node* pick(Node& node, const Matrix& outer, Point point, std::vector<NearButton>* near) {
     const Container* container = node.asContainer();
     const bool takesInput = node.touchable() || (container && container->childrenTouchable());
-    if (!takesInput || !node.visible() || node.isMask() || !node.maskAdmits(point)) {
+    if (!takesInput || !node.visible() || node.isMask()) {
         return nullptr;
     }
     const Matrix matrix = outer * node.matrix();
-    if (!container) {
-        const bool hit =
-            matrix.invertible() && node.localBounds().contains(matrix.inverted().apply(point));
-        return hit ? &node : nullptr;
+    const auto missed = [&]() -> Node* {
+        if (near && node.handCursor() && node.touchable() &&
+            node.boundsUnder(matrix).grown(slack).contains(point)) {
+            near->push_back({&node, outer});
+        }
+        return nullptr;
+    };
+    if (!node.maskAdmits(point)) {
+        return missed();
     }
+    if (!container) {
+        if (!matrix.invertible()) {
+            return nullptr;
+        }
+        const Point local = matrix.inverted().apply(point);
+        const bool hit = node.localBounds().contains(local) && node.shapeContains(local, matrix);
+        return hit ? &node : missed();
+    }
+    // Inside a container that takes input as a whole, only the container can be near.
+    std::vector<NearButton>* inner = container->childrenTouchable() ? near : nullptr;
     const std::vector<NodePtr>& children = container->children();
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        Node* found = pick(**child, matrix, point);
+        Node* found = pick(**child, matrix, point, inner);
         if (found && container->childrenTouchable() && !isPartOfParent(*found)) {
             return found;
         }
         if (found && node.touchable()) {
             return &node;
+        }
+    }
+    return missed();
+}
+
+// Whether a press on the target would reach anything but the stage.
+bool answers(Node* target) {
+    for (Node* node = target; node && node->parent(); node = node->parent()) {
+        if (node->handCursor() || asEditable(node) || node->listensTo(PointerPhase::Press) ||
+            node->listensTo(PointerPhase::Move) || node->listensTo(PointerPhase::Release) ||
+            node->listensTo(PointerPhase::Click)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether one of them holds the other, or they are one.
+bool related(const Node& one, const Node& other) {
+    const auto holds = [](const Node& outer, const Node& node) {
+        const Container* container = outer.asContainer();
+        return container ? container->contains(node) : &outer == &node;
+    };
+    return holds(one, other) || holds(other, one);
+}
+
+// What takes input at the nearest point within the slack at which one of the buttons shows
+// uncovered.
+Node* reachNear(Stage& stage, const std::vector<NearButton>& near, Point point) {
+    for (int ring = 1; ring <= slackRings; ++ring) {
+        const double radius = slack * ring / slackRings;
+        for (int direction = 0; direction < slackDirections; ++direction) {
+            const double angle = 2 * std::numbers::pi * direction / slackDirections;
+            const Point around = point + Point{std::cos(angle), std::sin(angle)} * radius;
+            for (const NearButton& candidate : near) {
+                if (!pick(*candidate.button, candidate.outer, around, nullptr)) {
+                    continue;
+                }
+                Node* found = pick(stage, {}, around, nullptr);
+                if (found && related(*found, *candidate.button)) {
+                    return found;
+                }
+            }
         }
     }
     return nullptr;
@@ -49,7 +123,13 @@ Node* pick(Node& node, const Matrix& outer, Point point) {
 } // namespace
 
 Node& Stage::targetAt(Point point) {
-    Node* target = pick(*this, {}, point);
+    std::vector<NearButton> near;
+    Node* target = pick(*this, {}, point, &near);
+    if (!near.empty() && !answers(target)) {
+        if (Node* reached = reachNear(*this, near, point)) {
+            return *reached;
+        }
+    }
     return target ? *target : *this;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/audio/Mixer.h"
 #include "engine/content/Load.h"
 #include "engine/core/Clock.h"
+#include "engine/display/Stage.h"
 #include "engine/render/Renderer.h"
 
 #include <fmt/core.h>
@@ -54,6 +55,8 @@ public:
     // Of the thread's CPU time, and of the wall's.
     const Samples& ticks() const { return _ticks; }
     const Samples& wallTicks() const { return _wallTicks; }
+    // Of the hit test of a press, as the screen stands after a tick.
+    const Samples& hitTests() const { return _hitTests; }
     const std::map<std::string, Slow>& slow() const { return _slow; }
     const std::vector<Arrival>& arrivals() const { return _arrivalTimes; }
     double drawnPixels() const { return _drawnPixels; }
@@ -63,6 +66,7 @@ public:
     void forget() {
         _ticks = {};
         _wallTicks = {};
+        _hitTests = {};
         _slow.clear();
         _arrivalTimes.clear();
         _drawnPixels = 0;
@@ -81,9 +85,28 @@ private:
         const double time = threadMilliseconds() - start;
         if (_timing) {
             keep(time, wallMilliseconds() - wall, ticked - start);
+            timeHitTests();
         }
         // What the sound card would ask for in a tick.
         _mixer.mix(_sound);
+    }
+
+    // Presses over the whole window, and where the finger is.
+    void timeHitTests() {
+        engine::Stage& stage = _driver->runtime().stage();
+        constexpr int columns = 6;
+        constexpr int rows = 4;
+        const engine::Rect window{-170, 0, 1364, 768};
+        for (int cell = 0; cell <= columns * rows; ++cell) {
+            const engine::Point point =
+                cell == columns * rows
+                    ? stage.pointer()
+                    : engine::Point{window.x + window.width * (cell % columns + 0.5) / columns,
+                                    window.y + window.height * (cell / columns + 0.5) / rows};
+            const double start = threadMilliseconds();
+            stage.targetAt(point);
+            _hitTests.add(threadMilliseconds() - start);
+        }
     }
 
     void keep(double time, double wallTime, double ticking) {
@@ -108,6 +131,7 @@ private:
     bool _timing = true;
     Samples _ticks;
     Samples _wallTicks;
+    Samples _hitTests;
     std::map<std::string, Slow> _slow;
     std::vector<Arrival> _arrivalTimes;
     std::vector<std::string> _arrived;
@@ -168,6 +192,19 @@ bool reportTicks(const TimedApp& app, int pixelWidth, int pixelHeight, double bu
     return p99 < budget;
 }
 
+// The whole hit test, pictures' shapes and a button's slack included, so that what the shapes add
+// to a press is less.
+bool reportHitTests(const Samples& hitTests) {
+    constexpr double budget = 0.05;
+    const double p99 = hitTests.percentile(0.99);
+    report("the hit test of a press, by shape, 99th percentile", fmt::format("{:.4f} ms", p99),
+           "0.05 ms", p99 < budget);
+    fmt::print(
+        "      ({} presses over every screen: median {:.4f} ms, mean {:.4f} ms, slowest {})\n",
+        hitTests.size(), hitTests.percentile(0.5), hitTests.mean(), milliseconds(hitTests.max()));
+    return p99 < budget;
+}
+
 } // namespace
 
 bool measureApp(const AppOptions& options) {
@@ -195,6 +232,7 @@ bool measureApp(const AppOptions& options) {
                    app.ticks().size() + app.arrivals().size(), (wallMilliseconds() - start) / 1000);
         met = reportTicks(app, width, height, 4) && met;
         met = reportArrivals(app.arrivals()) && met;
+        met = reportHitTests(app.hitTests()) && met;
 
         // The course menu, with its music, once whatever came in with it has settled.
         driver.tick(250);

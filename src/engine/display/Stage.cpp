@@ -26,8 +26,8 @@ bool isPartOfParent(Node& node) {
 // A finger is broad: a press this near a button, in stage units, still reaches it when it hits
 // nothing that answers and no other shape is nearer.
 constexpr double slack = 6;
-constexpr int slackRings = 6;
-constexpr int slackDirections = 16;
+constexpr int slackRings = 3;
+constexpr int slackDirections = 12;
 
 // A button that a press missed but that may lie within the slack of it, and what places it.
 struct NearButton {

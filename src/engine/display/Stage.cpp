@@ -29,44 +29,54 @@ constexpr double slack = 6;
 constexpr int slackRings = 3;
 constexpr int slackDirections = 12;
 
-// A button that a press missed but that may lie within the slack of it, and what places it.
+// A button that a press missed, and what places it.
 struct NearButton {
     Node* button;
     Matrix outer;
 };
 
-// The topmost object that takes input at the point. Buttons passed on the way, which lie above
-// what was hit, are gathered into `near` if it is given.
-Node* pick(Node& node, const Matrix& outer, Point point, std::vector<NearButton>* near) {
+// Finds the topmost object that takes input at a point.
+struct Pick {
+    Point point;
+    // Whether leaves count by their shapes, or all by their rectangles.
+    bool byShape = true;
+    // Gathers the buttons missed on the way, which lie above what was hit, if it is given.
+    std::vector<NearButton>* missed = nullptr;
+
+    Node* under(Node& node, const Matrix& outer) const;
+};
+
+Node* Pick::under(Node& node, const Matrix& outer) const {
     const Container* container = node.asContainer();
     const bool takesInput = node.touchable() || (container && container->childrenTouchable());
     if (!takesInput || !node.visible() || node.isMask()) {
         return nullptr;
     }
     const Matrix matrix = outer * node.matrix();
-    const auto missed = [&]() -> Node* {
-        if (near && node.handCursor() && node.touchable() &&
-            node.boundsUnder(matrix).grown(slack).contains(point)) {
-            near->push_back({&node, outer});
+    const auto miss = [&]() -> Node* {
+        if (missed && node.handCursor() && node.touchable()) {
+            missed->push_back({&node, outer});
         }
         return nullptr;
     };
     if (!node.maskAdmits(point)) {
-        return missed();
+        return miss();
     }
     if (!container) {
         if (!matrix.invertible()) {
             return nullptr;
         }
         const Point local = matrix.inverted().apply(point);
-        const bool hit = node.localBounds().contains(local) && node.shapeContains(local, matrix);
-        return hit ? &node : missed();
+        const bool hit =
+            node.localBounds().contains(local) && (!byShape || node.shapeContains(local, matrix));
+        return hit ? &node : miss();
     }
-    // Inside a container that takes input as a whole, only the container can be near.
-    std::vector<NearButton>* inner = container->childrenTouchable() ? near : nullptr;
+    // Inside a container that takes input as a whole, only the container can be missed.
+    Pick inner = *this;
+    inner.missed = container->childrenTouchable() ? missed : nullptr;
     const std::vector<NodePtr>& children = container->children();
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        Node* found = pick(**child, matrix, point, inner);
+        Node* found = inner.under(**child, matrix);
         if (found && container->childrenTouchable() && !isPartOfParent(*found)) {
             return found;
         }
@@ -74,7 +84,7 @@ Node* pick(Node& node, const Matrix& outer, Point point, std::vector<NearButton>
             return &node;
         }
     }
-    return missed();
+    return miss();
 }
 
 // Whether a press on the target would reach anything but the stage.
@@ -98,20 +108,25 @@ bool related(const Node& one, const Node& other) {
     return holds(one, other) || holds(other, one);
 }
 
-// What takes input at the nearest point within the slack at which one of the buttons shows
+// What takes input at the nearest point within the slack at which one of the missed buttons shows
 // uncovered.
-Node* reachNear(Stage& stage, const std::vector<NearButton>& near, Point point) {
-    for (int ring = 1; ring <= slackRings; ++ring) {
+Node* reachNear(Stage& stage, std::vector<NearButton> missed, Point point) {
+    std::erase_if(missed, [&](const NearButton& near) {
+        return !near.button->boundsUnder(near.outer * near.button->matrix())
+                    .grown(slack)
+                    .contains(point);
+    });
+    for (int ring = 1; ring <= slackRings && !missed.empty(); ++ring) {
         const double radius = slack * ring / slackRings;
         for (int direction = 0; direction < slackDirections; ++direction) {
             const double angle = 2 * std::numbers::pi * direction / slackDirections;
-            const Point around = point + Point{std::cos(angle), std::sin(angle)} * radius;
-            for (const NearButton& candidate : near) {
-                if (!pick(*candidate.button, candidate.outer, around, nullptr)) {
+            const Pick around{point + Point{std::cos(angle), std::sin(angle)} * radius};
+            for (const NearButton& near : missed) {
+                if (!around.under(*near.button, near.outer)) {
                     continue;
                 }
-                Node* found = pick(stage, {}, around, nullptr);
-                if (found && related(*found, *candidate.button)) {
+                Node* found = around.under(stage, {});
+                if (found && related(*found, *near.button)) {
                     return found;
                 }
             }
@@ -123,13 +138,18 @@ Node* reachNear(Stage& stage, const std::vector<NearButton>& near, Point point) 
 } // namespace
 
 Node& Stage::targetAt(Point point) {
-    std::vector<NearButton> near;
-    Node* target = pick(*this, {}, point, &near);
-    if (!near.empty() && !answers(target)) {
-        if (Node* reached = reachNear(*this, near, point)) {
+    std::vector<NearButton> missed;
+    Node* target = Pick{point, true, &missed}.under(*this, {});
+    if (!missed.empty() && !answers(target)) {
+        if (Node* reached = reachNear(*this, std::move(missed), point)) {
             return *reached;
         }
     }
+    return target ? *target : *this;
+}
+
+Node& Stage::targetByRectangleAt(Point point) {
+    Node* target = Pick{point, false}.under(*this, {});
     return target ? *target : *this;
 }
 

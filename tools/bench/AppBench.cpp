@@ -65,6 +65,8 @@ public:
     // While it is not timing, it keeps nothing, so that its own samples do not count as the app's
     // growth.
     void setTiming(bool timing) { _timing = timing; }
+    // Hit tests are timed on some ticks, outside the ticks' own times.
+    void setTimingHitTests(bool timing) { _timingHitTests = timing; }
     void forget() {
         _ticks = {};
         _wallTicks = {};
@@ -88,6 +90,8 @@ private:
         const double time = threadMilliseconds() - start;
         if (_timing) {
             keep(time, wallMilliseconds() - wall, ticked - start);
+        }
+        if (_timingHitTests && ++_hitTestTicks % hitTestEvery == 0) {
             timeHitTests();
         }
         // What the sound card would ask for in a tick.
@@ -143,7 +147,10 @@ private:
     std::vector<float> _sound = std::vector<float>(static_cast<std::size_t>(
         engine::Mixer::rate * engine::Mixer::channels / engine::frameRate));
     double _slowAfter;
+    static constexpr int hitTestEvery = 5;
     bool _timing = true;
+    bool _timingHitTests = false;
+    int _hitTestTicks = 0;
     Samples _ticks;
     Samples _wallTicks;
     Samples _hitTests;
@@ -245,7 +252,9 @@ bool measureApp(const AppOptions& options) {
         met = met && launch < 450;
 
         double start = wallMilliseconds();
+        app.setTimingHitTests(true);
         playRound(driver);
+        app.setTimingHitTests(false);
         fmt::print("      (a round of every screen: {} ticks, {:.1f} s)\n",
                    app.ticks().size() + app.arrivals().size(), (wallMilliseconds() - start) / 1000);
         met = reportTicks(app, width, height, 4) && met;

@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/display/Leaves.h"
 #include "engine/display/Stage.h"
 #include "engine/render/Compositor.h"
 #include "engine/render/Damage.h"
@@ -122,17 +123,23 @@ bool Renderer::covers(const Node& picture, Point local, const Matrix& toStage) {
         const Image& image = bitmap->image();
         return image.pixels && opaqueAt(*image.pixels, local * image.density);
     }
-    const Rect bounds = inkBounds(picture);
+    const auto& art = dynamic_cast<const Art&>(picture);
+    const Rect& bounds = art.definition().bounds;
     if (bounds.empty()) {
         return false;
     }
     // The density, and so the raster, that drawing it now would take.
     const double density = densityFor(_view * toStage, bounds, _view.a);
-    RasterCache& cache = _state->cache;
-    const std::size_t before = cache.bytes();
-    const RasterPtr raster = paintLeaf(picture, density, cache);
-    if (cache.bytes() != before) {
-        cache.shed(cacheLimit());
+    Art::HitRaster& last = art.hitRaster();
+    RasterPtr raster = last.density == density ? last.raster.lock() : nullptr;
+    if (!raster) {
+        RasterCache& cache = _state->cache;
+        const std::size_t before = cache.bytes();
+        raster = paintLeaf(picture, density, cache);
+        if (cache.bytes() != before) {
+            cache.shed(cacheLimit());
+        }
+        last = {raster, density};
     }
     return opaqueAt(*raster, (local - bounds.origin()) * density);
 }

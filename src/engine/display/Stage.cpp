@@ -40,8 +40,11 @@ struct Pick {
     Point point;
     // Whether leaves count by their shapes, or all by their rectangles.
     bool byShape = true;
-    // Gathers the buttons missed on the way, which lie above what was hit, if it is given.
+    // Gathers the buttons missed on the way, which lie above what was hit, if it is given, when the
+    // point lies within the slack of the rectangle of one of their leaves.
     std::vector<NearButton>* missed = nullptr;
+    // Inside such a button: set when the point lies near one of its leaves.
+    bool* near = nullptr;
 
     Node* under(Node& node, const Matrix& outer) const;
 };
@@ -53,9 +56,18 @@ Node* Pick::under(Node& node, const Matrix& outer) const {
         return nullptr;
     }
     const Matrix matrix = outer * node.matrix();
+    Pick inner = *this;
+    bool nearButton = false;
+    const bool candidate = missed && node.handCursor() && node.touchable();
+    if (candidate) {
+        inner.near = &nearButton;
+    }
     const auto miss = [&]() -> Node* {
-        if (missed && node.handCursor() && node.touchable()) {
+        if (candidate && nearButton) {
             missed->push_back({&node, outer});
+            if (near) {
+                *near = true;
+            }
         }
         return nullptr;
     };
@@ -67,12 +79,18 @@ Node* Pick::under(Node& node, const Matrix& outer) const {
             return nullptr;
         }
         const Point local = matrix.inverted().apply(point);
-        const bool hit =
-            node.localBounds().contains(local) && (!byShape || node.shapeContains(local, matrix));
-        return hit ? &node : miss();
+        const Rect bounds = node.localBounds();
+        if (bounds.contains(local) && (!byShape || node.shapeContains(local, matrix))) {
+            return &node;
+        }
+        if (inner.near && !*inner.near) {
+            const double reach =
+                slack / std::sqrt(std::abs(matrix.a * matrix.d - matrix.b * matrix.c));
+            *inner.near = bounds.grown(reach).contains(local);
+        }
+        return miss();
     }
     // Inside a container that takes input as a whole, only the container can be missed.
-    Pick inner = *this;
     inner.missed = container->childrenTouchable() ? missed : nullptr;
     const std::vector<NodePtr>& children = container->children();
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
@@ -110,13 +128,8 @@ bool related(const Node& one, const Node& other) {
 
 // What takes input at the nearest point within the slack at which one of the missed buttons shows
 // uncovered.
-Node* reachNear(Stage& stage, std::vector<NearButton> missed, Point point) {
-    std::erase_if(missed, [&](const NearButton& near) {
-        return !near.button->boundsUnder(near.outer * near.button->matrix())
-                    .grown(slack)
-                    .contains(point);
-    });
-    for (int ring = 1; ring <= slackRings && !missed.empty(); ++ring) {
+Node* reachNear(Stage& stage, const std::vector<NearButton>& missed, Point point) {
+    for (int ring = 1; ring <= slackRings; ++ring) {
         const double radius = slack * ring / slackRings;
         for (int direction = 0; direction < slackDirections; ++direction) {
             const double angle = 2 * std::numbers::pi * direction / slackDirections;
@@ -141,7 +154,7 @@ Node& Stage::targetAt(Point point) {
     std::vector<NearButton> missed;
     Node* target = Pick{point, true, &missed}.under(*this, {});
     if (!missed.empty() && !answers(target)) {
-        if (Node* reached = reachNear(*this, std::move(missed), point)) {
+        if (Node* reached = reachNear(*this, missed, point)) {
             return *reached;
         }
     }

@@ -245,6 +245,36 @@ TEST_F(WordTest, OnlyThreeRightCatchesPassAQuestion) {
     EXPECT_EQ(number("currentPercent_mc"), 1);
 }
 
+// A fish over the heard one takes no tap in the empty corners of its picture.
+TEST_F(WordTest, ATapOnTheVisiblePartOfAFishUnderAnotherCatchesIt) {
+    enter(1);
+    app.tap("finishChosen_btn");
+    const std::string word = player.hearQuestion();
+    std::vector<support::WordTestPlayer::Fish> fish;
+    waitUntil("two fish, one of them heard", [&] {
+        fish = player.swimming();
+        std::ranges::partition(fish, [&](const auto& one) { return one.word == word; });
+        return fish.size() >= 2 && fish.front().word == word && fish.back().word != word;
+    });
+    const engine::NodePtr heard = fish.front().node;
+    const engine::NodePtr over = fish.back().node;
+    heard->setPosition({400, 350});
+    const engine::Point point = heard->position();
+    // The other's box has its top left corner just over the middle of the heard one.
+    over->setPosition(over->position() + (point - over->stageBounds().origin()) -
+                      engine::Point{8, 8});
+    over->raise();
+    ASSERT_TRUE(over->stageBounds().contains(point));
+    ASSERT_FALSE(over->covers(point));
+    ASSERT_TRUE(heard->covers(point));
+
+    app.takeSounds();
+    app.tap(point);
+    EXPECT_THAT(app.takeSounds(), Contains(sound("answerRightMp3")));
+    EXPECT_FALSE(dynamic_cast<Fish&>(*heard).alive());
+    EXPECT_TRUE(dynamic_cast<Fish&>(*over).alive());
+}
+
 TEST_F(WordTest, AWindowHoldsTheLevelThroughAnAppPause) {
     enter(1);
     app.tap("finishChosen_btn");

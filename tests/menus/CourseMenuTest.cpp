@@ -37,6 +37,7 @@ TEST_F(CourseMenuTest, AModuleIsAnnouncedAloneAndEnteredWhenThatIsSaid) {
         EXPECT_THAT(app.playingSounds(),
                     testing::UnorderedElementsAre(music, "$_load_" + module + "_module_mp3"));
         EXPECT_THAT(app.targets(), IsEmpty());
+        EXPECT_TRUE(app.clip(module + "_btn").pressed());
 
         waitForState("current_" + module + "_module");
         EXPECT_THAT(services::keys().listNames(), Not(Contains("SecondaryUIClass")));
@@ -44,12 +45,18 @@ TEST_F(CourseMenuTest, AModuleIsAnnouncedAloneAndEnteredWhenThatIsSaid) {
     }
 }
 
+// What the choice halted goes on: the button comes up and the reward tip plays again.
 TEST_F(CourseMenuTest, APauseOrAKeyCancelsTheModuleThatIsBeingAnnounced) {
+    progress().new_newReward(true);
     goToCourseMenu();
+    app.tick(20);
     app.tap("word_btn");
     app.tick(5);
+    EXPECT_FALSE(app.clip("newTips_mc").playing());
     app.deactivate();
     app.activate();
+    EXPECT_FALSE(app.clip("word_btn").pressed());
+    EXPECT_TRUE(app.clip("newTips_mc").playing());
     app.tick(200);
     EXPECT_EQ(app.state(), ModuleEvent::CURRENT_SECONDARYUI_MODULE);
 

@@ -35,6 +35,18 @@ TEST_F(MainMenuTest, OnceStartIsTakenNothingElseAnswersEvenAfterAPause) {
     EXPECT_THAT(app.playingSounds(), Not(Contains("$_titleMp3")));
 }
 
+TEST_F(MainMenuTest, TheRoundStartButtonTakesNoTapInTheCornersOfItsBox) {
+    waitForMainMenu();
+    const engine::Point corner{518, 410};
+    ASSERT_TRUE(app.node("start_mc").stageBounds().contains(corner));
+    app.tap(corner);
+    app.tick(50);
+    EXPECT_EQ(app.state(), ModuleEvent::CURRENT_MAINUI_MODULE);
+
+    app.tap(app.node("start_mc").stageBounds().centre());
+    waitForCourseMenu();
+}
+
 TEST_F(MainMenuTest, TheTitleSoundComesAfterTheParentsZoneButNotAfterTheCourseMenu) {
     goToCourseMenu();
     app.takeSounds();

@@ -24,6 +24,20 @@ protected:
         return hasFocus(path) && !app.node(path).filters().empty();
     }
 
+    // How many objects inside it carry a glow.
+    static int glows(const engine::Node& node) {
+        const auto& filters = node.filters();
+        int count = std::ranges::any_of(filters, [](const engine::Filter& filter) {
+            return std::holds_alternative<engine::Glow>(filter);
+        });
+        if (const engine::Container* container = node.asContainer()) {
+            for (const engine::NodePtr& child : container->children()) {
+                count += glows(*child);
+            }
+        }
+        return count;
+    }
+
     void openParentsZone() {
         tapWhenReady("ParentsZone_btn");
         waitForScene(ModuleEvent::CURRENT_PARENTS_MODULE);

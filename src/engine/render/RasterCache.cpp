@@ -30,6 +30,11 @@ void RasterCache::trim(std::size_t limitBytes) {
         _bytes -= stale ? bytesOf(*entry.raster) : 0;
         return stale;
     });
+    shed(limitBytes);
+    ++_frame;
+}
+
+void RasterCache::shed(std::size_t limitBytes) {
     while (_bytes > limitBytes) {
         const auto oldest = std::ranges::min_element(
             _entries, {}, [](const auto& pair) { return pair.second.lastUsed; });
@@ -39,7 +44,6 @@ void RasterCache::trim(std::size_t limitBytes) {
         _bytes -= bytesOf(*oldest->second.raster);
         _entries.erase(oldest);
     }
-    ++_frame;
 }
 
 void RasterCache::clear() {

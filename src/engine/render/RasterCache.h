@@ -42,6 +42,8 @@ public:
     RasterPtr get(const Fingerprint& key, Keep keep, const std::function<Raster()>& make);
     // Ends a frame: drops what it did not use, the oldest first, down to the limit.
     void trim(std::size_t limitBytes);
+    // Drops what this frame has not used, the oldest first, down to the limit.
+    void shed(std::size_t limitBytes);
     void clear();
     std::size_t bytes() const { return _bytes; }
 

@@ -57,6 +57,7 @@ protected:
     // Counts an answer and takes the controls away. The answer is settled when the reply has been
     // spoken and motionOver() has been called `motions` times.
     void beginAnswer(bool right, int motions);
+    bool answeredRight() const { return _right; }
     void motionOver();
     void repeatQuestion(engine::Callback then);
     void reply();

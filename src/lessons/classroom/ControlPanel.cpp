@@ -83,7 +83,6 @@ void ControlPanel::cancel() {
 }
 
 void ControlPanel::pause() {
-    _strokes.pause();
     _ink.lift();
 }
 

@@ -23,7 +23,8 @@ void PlayThrough::resume() {
         return;
     }
     _clip->play();
-    _watch = onTick([this] {
+    _scope.attach();
+    _watch = _scope.onTick([this] {
         if (_clip->atLastFrame()) {
             engine::Callback onEnd = std::exchange(_onEnd, {});
             cancel();

@@ -4,6 +4,8 @@
 #include "engine/display/Clip.h"
 #include "services/shell/Lifetime.h"
 
+#include <algorithm>
+
 namespace services {
 
 namespace {
@@ -22,6 +24,7 @@ struct PauseScope::State {
     std::vector<std::weak_ptr<Hooks>> members;
     std::function<std::vector<engine::Container*>()> roots;
     std::vector<HeldClip> clips;
+    std::vector<std::weak_ptr<const engine::Node>> free;
     engine::Connection catching;
 
     void catchClips() {
@@ -43,6 +46,10 @@ struct PauseScope::State {
     }
 
     void holdClips(engine::Container& container) {
+        if (std::ranges::any_of(
+                free, [&](const auto& node) { return node.lock().get() == &container; })) {
+            return;
+        }
         if (auto* clip = dynamic_cast<engine::Clip*>(&container); clip && clip->playing()) {
             clip->stop();
             clips.push_back({clip->shared(), clip->frame()});
@@ -124,6 +131,11 @@ void PauseScope::holdClipsUnder(std::function<std::vector<engine::Container*>()>
     } else if (_state->paused && !_state->catching) {
         _state->catchClips();
     }
+}
+
+void PauseScope::letPlay(const engine::Node& node) {
+    std::erase_if(_state->free, [](const auto& weak) { return weak.expired(); });
+    _state->free.push_back(node.shared_from_this());
 }
 
 PauseScope::Link::Target PauseScope::Link::targetOf(PauseScope* scope) {

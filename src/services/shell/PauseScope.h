@@ -88,6 +88,9 @@ public:
     // empty function lets go of the clips, which stay where they are.
     void holdClipsUnder(std::function<std::vector<engine::Container*>()> roots);
 
+    // Leaves this node and all under it playing through the scope's pauses.
+    void letPlay(const engine::Node& node);
+
 private:
     std::shared_ptr<State> _state;
 };

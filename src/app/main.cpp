@@ -1,4 +1,5 @@
 #include "app/Application.h"
+#include "app/Screen.h"
 #include "engine/Runtime.h"
 #include "engine/content/ContentFolder.h"
 #include "engine/host/WindowHost.h"
@@ -11,12 +12,16 @@ namespace {
 
 void play(bool windowed, engine::Runtime::Options options) {
     if (options.contentFolder.empty()) {
-        options.contentFolder = engine::defaultContentFolder();
+        options.contentFolder = engine::defaultContentFolder(app::installedContent);
     }
     if (options.dataFolder.empty()) {
         options.dataFolder = engine::WindowHost::defaultDataFolder("glyphora");
     }
-    engine::WindowHost host({.title = "Glyphora", .windowed = windowed});
+    options.stageArea = app::stageArea;
+    engine::WindowHost host({.title = "Glyphora",
+                             .windowed = windowed,
+                             .width = app::pictureWidth,
+                             .height = app::pictureHeight});
     engine::Runtime runtime(host, options);
     [[maybe_unused]] app::Application application;
     host.run(runtime);

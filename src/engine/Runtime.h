@@ -18,10 +18,11 @@ public:
     struct Options {
         std::string contentFolder;
         std::string dataFolder;
-        Rect stageArea{0, 0, 1024, 768};
+        // The part of the stage that the app lays out; a wider window shows more around it.
+        Rect stageArea;
     };
 
-    // Throws if the content folder holds no content.
+    // Throws if the content folder holds no content, or the stage area is empty.
     Runtime(Host& host, const Options& options);
     ~Runtime();
 

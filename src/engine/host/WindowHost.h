@@ -20,6 +20,10 @@ public:
     struct Options {
         std::string title;
         bool windowed = false;
+        // The whole picture, in stage units: the full screen keeps its proportions, and a window is
+        // at most this large.
+        int width = 0;
+        int height = 0;
     };
 
     explicit WindowHost(Options options);

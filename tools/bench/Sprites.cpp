@@ -1,5 +1,4 @@
 #include "bench/Sprites.h"
-#include "app/Screen.h"
 
 #include "app/Screen.h"
 #include "bench/Measure.h"

@@ -1,6 +1,7 @@
 #include "journeys/Monkey.h"
 #include "services/Services.h"
 #include "support/ScreenLook.h"
+#include "support/WordTestPlayer.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -34,9 +35,17 @@ Seen playScreen(int screen, bool sleeps) {
     support::ShellPlayer::markCoursesCompleted(3);
     support::ShellPlayer shell(app);
     shell.goToCourseMenu();
-    journeys::goToScreen(app, screen, static_cast<unsigned>(screen % 3 + 1));
+    if (screen < journeys::screenCount) {
+        journeys::goToScreen(app, screen, static_cast<unsigned>(screen % 3 + 1));
+    } else { // and one more: the word test with its fish swimming
+        shell.openWordTest();
+        shell.tapWhenReady("finishChosen_btn");
+        support::WordTestPlayer player(app);
+        player.hearQuestion();
+        shell.waitUntil("the fish", [&] { return !player.swimming().empty(); });
+    }
     shell.waitUntil("the end of the load", [&] { return !app.find("loading_mc"); });
-    app.tick(30);
+    app.tick(120); // long enough for the word test's fish to swim
     if (sleeps) {
         app.takeSounds();
         const Seen before = seen(app);
@@ -70,6 +79,7 @@ TEST_P(EveryScreenPauseTest, HoldsWhileAsleepAndGoesOnAsIfNoTimeHadPassed) {
     EXPECT_EQ(slept.lists, awake.lists);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, EveryScreenPauseTest, testing::Range(0, journeys::screenCount));
+INSTANTIATE_TEST_SUITE_P(Screens, EveryScreenPauseTest,
+                         testing::Range(0, journeys::screenCount + 1));
 
 } // namespace

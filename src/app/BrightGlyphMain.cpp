@@ -176,15 +176,20 @@ void BrightGlyphMain::stopFun() {
         engine::setGlobalVolume(0);
     }
     callIfSet(_front.stop);
-    if (_scope) {
-        _scope->pause();
+    // What the last scene lets play out holds as well.
+    for (const auto& scope : {_leftScope.get(), _scope.get()}) {
+        if (scope) {
+            scope->pause();
+        }
     }
 }
 
 void BrightGlyphMain::continueFun() {
     engine::setGlobalVolume(_volumeBeforePause.value_or(_startUpVolume));
-    if (_scope) {
-        _scope->resume();
+    for (const auto& scope : {_leftScope.get(), _scope.get()}) {
+        if (scope) {
+            scope->resume();
+        }
     }
     callIfSet(_front.resume);
 }

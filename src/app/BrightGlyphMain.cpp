@@ -34,13 +34,13 @@ void BrightGlyphMain::initMain(engine::Callback removeFun) {
         _music->playBgSound();
     }
     new_prevRemoveFun(std::move(removeFun));
-    _titleSound = engine::Playback(engine::findSound("$_titleMp3"));
     enterMainMenu();
+    _titleSound.play(engine::findSound("$_titleMp3"));
 }
 
 void BrightGlyphMain::MainSelectTypeFun(std::string type, engine::Callback removeFun) {
     engine::setGlobalVolume(_startUpVolume);
-    _titleSound = {};
+    _titleSound.clear();
     openDueCourse();
     if (removeFun) {
         new_prevRemoveFun(std::move(removeFun));
@@ -154,6 +154,18 @@ void BrightGlyphMain::enter(const char* state, Front front) {
     _wayBack = {};
     _keyClose.divertBack({});
     leaveScene();
+    // The next scene starts unpaused, in a scope of its own. What the last one lets play out, such
+    // as a voice on its way to the next part, is ended only with the scope after it.
+    _making.reset();
+    if (_scope) {
+        _scope->holdClipsUnder({});
+    }
+    _leftScope = std::move(_scope);
+    _scope = std::make_unique<PauseScope>();
+    _scope->holdClipsUnder([this] {
+        return std::vector<engine::Container*>{&_layers.underlying(), &_layers.middle()};
+    });
+    _making.emplace(_scope.get());
     _currentStateStr = state;
     _front = std::move(front);
     keys().setKeyboardEnabled(true);
@@ -190,10 +202,21 @@ void BrightGlyphMain::stopFun() {
         engine::setGlobalVolume(0);
     }
     callIfSet(_front.stop);
+    // What the last scene lets play out holds as well.
+    for (const auto& scope : {_leftScope.get(), _scope.get()}) {
+        if (scope) {
+            scope->pause();
+        }
+    }
 }
 
 void BrightGlyphMain::continueFun() {
     engine::setGlobalVolume(_volumeBeforePause.value_or(_startUpVolume));
+    for (const auto& scope : {_leftScope.get(), _scope.get()}) {
+        if (scope) {
+            scope->resume();
+        }
+    }
     callIfSet(_front.resume);
 }
 

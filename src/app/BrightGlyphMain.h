@@ -17,7 +17,9 @@
 #include "services/curriculum/QuoteMovieClip.h"
 #include "services/shell/EventHandler.h"
 #include "services/shell/LoadingShow.h"
+#include "services/shell/PauseScope.h"
 #include "services/sound/MainBgSoundsHandler.h"
+#include "services/sound/VoiceLane.h"
 #include "services/telemetry/UncaughtErrorEventExample.h"
 
 namespace app {
@@ -97,11 +99,15 @@ private:
     std::optional<double> _volumeBeforePause;
     engine::Connection _sceneFailures;
     engine::Connection _wayBack; // while the scene in front cannot come
+    // Holds what the scene in front plays; what starts while it is current joins it.
+    std::unique_ptr<services::PauseScope> _leftScope;
+    std::unique_ptr<services::PauseScope> _scope;
+    std::optional<services::PauseScope::Making> _making;
 
     Layers _layers;
     std::optional<services::MainBgSoundsHandler>
         _music; // made at start-up, where errors are reported
-    engine::Playback _titleSound;
+    services::VoiceLane _titleSound;
     services::EventHandler _eventHandler;
     services::LoadingShow _loadingShow;
     services::QuoteMovieClip _quoteMovieClip;

@@ -1,5 +1,6 @@
 #include "app/Application.h"
 #include "app/Identity.h"
+#include "app/Screen.h"
 #include "engine/Runtime.h"
 #include "engine/content/ContentFolder.h"
 #include "engine/host/WindowHost.h"
@@ -33,13 +34,16 @@ void chooseDataFolder(engine::Runtime::Options& options) {
 
 void play(bool windowed, engine::Runtime::Options options) {
     if (options.contentFolder.empty()) {
-        options.contentFolder = engine::defaultContentFolder();
+        options.contentFolder = engine::defaultContentFolder(app::installedContent);
     }
     chooseDataFolder(options);
+    options.stageArea = app::stageArea;
     engine::WindowHost host({.title = "Glyphora",
                              .className = "glyphora",
                              .icon = std::string(app::icon),
-                             .windowed = windowed});
+                             .windowed = windowed,
+                             .width = app::pictureWidth,
+                             .height = app::pictureHeight});
     engine::Runtime runtime(host, options);
     [[maybe_unused]] app::Application application;
     host.run(runtime);

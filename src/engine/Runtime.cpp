@@ -12,6 +12,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/storage/Records.h"
 
+#include <stdexcept>
+
 namespace engine {
 
 struct Runtime::Parts {
@@ -32,7 +34,8 @@ struct Runtime::Parts {
 };
 
 Runtime::Runtime(Host& host, const Options& options)
-    : _parts(std::make_unique<Parts>(host, options)) {}
+    : _parts(options.stageArea.empty() ? throw std::invalid_argument("the stage area is empty")
+                                       : std::make_unique<Parts>(host, options)) {}
 
 Runtime::~Runtime() = default;
 

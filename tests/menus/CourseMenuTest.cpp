@@ -45,6 +45,32 @@ TEST_F(CourseMenuTest, AModuleIsAnnouncedAloneAndEnteredWhenThatIsSaid) {
     }
 }
 
+TEST_F(CourseMenuTest, OneThatArrivesBehindTheQuitConfirmationInvitesOnlyAfterNo) {
+    const std::string invitation = "选一个故事吧！";
+    std::vector<std::pair<int, int>> heard;
+    for (const bool asked : {false, true}) {
+        SCOPED_TRACE(asked);
+        app.restart();
+        tapWhenReady("start_mc");
+        waitForState(ModuleEvent::CURRENT_SECONDARYUI_MODULE);
+        if (asked) {
+            ASSERT_FALSE(app.find("course_0_mcs"));
+            app.key(Key::Back);
+            waitUntil("the menu", [&] { return app.find("course_0_mcs") != nullptr; });
+            expectHeldUnderTheQuitConfirmation();
+            EXPECT_FALSE(app.canTap("course_0_mcs"));
+            app.tap("no_btn");
+        } else {
+            waitUntil("the menu", [&] { return app.find("course_0_mcs") != nullptr; });
+        }
+        heard.push_back(whenAndHowLong(invitation));
+    }
+    // Heard whole. Held on its first frame, the menu has one frame more to go than the one that
+    // arrived unpaused and moved at once.
+    EXPECT_EQ(heard[1].second, heard[0].second);
+    EXPECT_EQ(heard[1].first, heard[0].first + 1);
+}
+
 // What the choice halted goes on: the button comes up and the reward tip plays again.
 TEST_F(CourseMenuTest, APauseOrAKeyCancelsTheModuleThatIsBeingAnnounced) {
     progress().new_newReward(true);

@@ -2,6 +2,7 @@
 
 #include "services/Services.h"
 #include "support/AppTest.h"
+#include "support/ScreenLook.h"
 
 namespace menus {
 
@@ -36,6 +37,31 @@ protected:
             }
         }
         return count;
+    }
+
+    // The ticks until a line starts, and then until it ends.
+    std::pair<int, int> whenAndHowLong(const std::string& line) {
+        int until = 0;
+        bool started = false;
+        waitUntil(line, [&] {
+            started = started || testing::Value(app.takeSounds(), Contains(line));
+            return started || (++until, false);
+        });
+        int spoken = 0;
+        waitUntil("its end", [&] {
+            return !testing::Value(app.playingSounds(), Contains(line)) || (++spoken, false);
+        });
+        return {until, spoken};
+    }
+
+    // Under an open quit confirmation, 250 ticks change nothing that shows and start no sound.
+    void expectHeldUnderTheQuitConfirmation() {
+        ASSERT_TRUE(app.find("confirmation"));
+        app.takeSounds();
+        const auto look = support::screenLook();
+        app.tick(250);
+        EXPECT_EQ(support::screenLook(), look);
+        EXPECT_THAT(app.takeSounds(), IsEmpty());
     }
 
     void openParentsZone() {

@@ -86,7 +86,6 @@ void ControlPanel::cancel() {
 }
 
 void ControlPanel::pause() {
-    _strokes.pause();
     _ink.lift();
 }
 

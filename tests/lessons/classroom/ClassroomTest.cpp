@@ -499,6 +499,11 @@ TEST_F(ClassroomTest, TheReviewSpeaksItsCharactersOnceItHasPlayed) {
     app.tap("skip_btn");
     EXPECT_THAT(app.playingSounds(), Contains(wordSound(3, 3)));
     EXPECT_EQ(statistic(percentColumn), 0);
+    // Said to its end on the way to the game, and held by a pause meanwhile.
+    app.deactivate();
+    EXPECT_THAT(app.playingSounds(), Not(Contains(wordSound(3, 3))));
+    app.activate();
+    EXPECT_THAT(app.playingSounds(), Contains(wordSound(3, 3)));
 }
 
 } // namespace

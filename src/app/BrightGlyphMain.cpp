@@ -163,7 +163,8 @@ void BrightGlyphMain::enter(const char* state, Front front) {
     _leftScope = std::move(_scope);
     _scope = std::make_unique<PauseScope>();
     _scope->holdClipsUnder([this] {
-        return std::vector<engine::Container*>{&_layers.underlying(), &_layers.middle()};
+        return std::vector<engine::Container*>{&_layers.underlying(), &_layers.middle(),
+                                               &_layers.top(), &_layers.prompt()};
     });
     _making.emplace(_scope.get());
     _currentStateStr = state;

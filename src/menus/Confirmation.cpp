@@ -2,6 +2,7 @@
 
 #include "services/keys/GlobalKeyBoardController.h"
 #include "services/shell/LoadMovieClip.h"
+#include "services/shell/PauseScope.h"
 
 namespace menus {
 
@@ -12,6 +13,7 @@ Confirmation::Confirmation(engine::Container& parent, std::string_view symbol,
                            const engine::Callback& no)
     : _clip(LoadMovieClip::sceneLoadHandler(&parent, symbol)) {
     _clip->setName("confirmation");
+    letPlayThroughPause(*_clip);
     _input = dialogInput(std::move(focusList), {{_clip->child("yes_btn"), "01", yes},
                                                 {_clip->child("no_btn"), "01", no}});
 }

@@ -64,6 +64,7 @@ bool MenuFrameHandler::holdApp() {
 
 void MenuFrameHandler::MeunDown() {
     if (holdApp()) {
+        letPlayThroughPause(window());
         window().show();
         // Until the window is down, the keys must not reach the paused lesson.
         _windowInput = dialogInput("_menuWindowBtn", {});

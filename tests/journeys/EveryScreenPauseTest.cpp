@@ -1,3 +1,4 @@
+#include "engine/audio/SoundSystem.h"
 #include "journeys/Monkey.h"
 #include "services/Services.h"
 #include "support/ScreenLook.h"
@@ -6,20 +7,47 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <regex>
+
 namespace {
 
 using testing::IsEmpty;
 
+using Playing = engine::SoundSystem::Playing;
+
+bool isMusic(const Playing& playback) {
+    return std::regex_match(playback.name, std::regex(".*[Bb]g.*"));
+}
+
+// Every sound but the music, held or not, with the place it has come to, in order of name.
+std::vector<Playing> sounds() {
+    std::vector<Playing> all = engine::SoundSystem::current().playbacks();
+    std::erase_if(all, isMusic);
+    std::ranges::sort(all, {}, [](const Playing& playback) {
+        return std::tie(playback.name, playback.position, playback.held);
+    });
+    return all;
+}
+
 struct Seen {
     std::vector<std::string> look;
     std::vector<std::string> playing;
+    std::vector<Playing> sounds;
     std::string state;
     std::vector<std::string> lists;
     bool operator==(const Seen&) const = default;
 };
 
 Seen seen(const drive::Driver& app) {
-    return {support::screenLook(), app.playingSounds(), app.state(), services::keys().listNames()};
+    return {support::screenLook(), app.playingSounds(), sounds(), app.state(),
+            services::keys().listNames()};
+}
+
+std::vector<Playing> heldAsThey(std::vector<Playing> were) {
+    for (Playing& playback : were) {
+        playback.held = true;
+    }
+    return were;
 }
 
 // Reaches a screen of the monkey's with its file in, lets it run, and sees it a little later;
@@ -46,6 +74,8 @@ Seen playScreen(int screen, bool sleeps) {
     }
     shell.waitUntil("the end of the load", [&] { return !app.find("loading_mc"); });
     app.tick(120); // long enough for the word test's fish to swim
+    // and, if one comes soon, on until a sound other than the music is under way
+    app.tickUntil([] { return !sounds().empty(); }, 120);
     if (sleeps) {
         app.takeSounds();
         const Seen before = seen(app);
@@ -54,13 +84,15 @@ Seen playScreen(int screen, bool sleeps) {
         const Seen held = seen(app);
         EXPECT_EQ(held.state, before.state);
         EXPECT_EQ(held.look, before.look);
-        // Voices hold where they are. Background music plays on, silenced with the app: the shell's
-        // and, as its game's own rule, that of course 3's game.
+        // Voices and effects hold where they are. Background music plays on, silenced with the
+        // app: the shell's and, as its game's own rule, that of course 3's game.
         EXPECT_THAT(held.playing, testing::IsSubsetOf(before.playing));
         EXPECT_THAT(held.playing, testing::Each(testing::MatchesRegex(".*[Bb]g.*")));
+        EXPECT_THAT(held.sounds, testing::IsSubsetOf(heldAsThey(before.sounds)));
         EXPECT_EQ(held.lists, before.lists);
         EXPECT_THAT(app.takeSounds(), IsEmpty());
         app.activate();
+        EXPECT_EQ(sounds(), before.sounds) << "each goes on from where it was held";
     }
     app.tick(60);
     EXPECT_THAT(app.takeErrors(), IsEmpty());
@@ -76,6 +108,7 @@ TEST_P(EveryScreenPauseTest, HoldsWhileAsleepAndGoesOnAsIfNoTimeHadPassed) {
     EXPECT_EQ(slept.state, awake.state);
     EXPECT_EQ(slept.look, awake.look);
     EXPECT_EQ(slept.playing, awake.playing);
+    EXPECT_EQ(slept.sounds, awake.sounds);
     EXPECT_EQ(slept.lists, awake.lists);
 }
 

@@ -1,4 +1,5 @@
 #include "ServicesTest.h"
+#include "engine/audio/SoundSystem.h"
 
 using namespace services;
 using testing::ElementsAre;
@@ -155,6 +156,43 @@ TEST_F(PauseScopeTest, DroppingTheScopeEndsWhatItHoldsWithoutCallbacks) {
         EXPECT_EQ(_calls, 0);
         EXPECT_LT(_reel->x(), 100);
     }
+}
+
+// A click, and the effects of two clips' timelines: one that is held, and one that plays on.
+TEST_F(PauseScopeTest, EffectsHoldWhereTheyAreAndGoOnFromThereUnlessTheirClipPlaysOn) {
+    using Playing = engine::SoundSystem::Playing;
+    const auto playbacks = [] { return engine::SoundSystem::current().playbacks(); };
+    const PauseScope::Making making(&*_scope);
+    engine::playOnce(second());
+    const engine::ClipPtr pop = engine::createClip("pop");
+    const engine::ClipPtr boing = engine::createClip("boing");
+    _layer->add(pop);
+    _layer->add(boing);
+    _scope->letPlay(*boing);
+    tick(5);
+    ASSERT_EQ(
+        playbacks(),
+        (std::vector<Playing>{{"second", 200, false}, {"pop", 120, false}, {"boing", 120, false}}));
+    _scope->pause();
+    _scope->pause();
+    tick(250);
+    EXPECT_EQ(playbacks(), (std::vector<Playing>{{"second", 200, true}, {"pop", 120, true}}));
+    EXPECT_THAT(playing(), IsEmpty());
+
+    _scope->resume();
+    _scope->resume();
+    EXPECT_EQ(playbacks(), (std::vector<Playing>{{"second", 200, false}, {"pop", 120, false}}));
+    tick(21);
+    EXPECT_THAT(playing(), ElementsAre("pop"));
+    tick(1);
+    EXPECT_THAT(playing(), IsEmpty());
+
+    engine::playOnce(second());
+    pop->gotoAndPlay(2);
+    tick(2);
+    EXPECT_THAT(playing(), ElementsAre("second", "pop"));
+    _scope.reset();
+    EXPECT_THAT(playbacks(), IsEmpty());
 }
 
 TEST_F(PauseScopeTest, APlayerPinnedToNoScopePlaysOn) {

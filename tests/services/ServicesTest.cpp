@@ -12,6 +12,15 @@ ServicesTest::ServicesTest() {
     for (const char* clip : {"reel", "$_sideFrameMc", "$_loading_MC", "$_StopWatchShow"}) {
         library.edit(clip).set("clip", "reel.scene");
     }
+    // Each sounds an effect of one second as it comes to frame 3.
+    for (const char* clip : {"pop", "boing"}) {
+        library.edit(clip).set("clip", std::string(clip) + ".scene");
+        write(
+            std::string(clip) + ".scene",
+            R"({"format":1,"root":1,"defs":[{"type":"sound","file":"second.opus","name":")" +
+                std::string(clip) +
+                R"("},{"type":"clip","frames":90,"stops":[10],"sounds":[{"frame":3,"def":0}]}]})");
+    }
     write("library.json", engine::toJson(library));
     writeClip("reel.scene", R"("frames":20,"labels":{"null_Frame":1,"middle":10})");
     restartEngine();

@@ -6,7 +6,8 @@
 namespace support {
 
 // The engine on a small library, in which every sound lasts one second. "reel" is a clip of 20
-// frames with the label "middle" on frame 10.
+// frames with the label "middle" on frame 10; "pop" and "boing" play, and sound an effect of their
+// own name on frame 3, and stop on frame 10.
 class ServicesTest : public EngineTest {
 protected:
     ServicesTest();

@@ -13,14 +13,6 @@ SoundSystem::~SoundSystem() {
     _released.clear();
 }
 
-std::vector<std::string> SoundSystem::playing() const {
-    std::vector<std::string> names;
-    for (const auto& [voice, name] : _playing) {
-        names.push_back(name);
-    }
-    return names;
-}
-
 void SoundSystem::setVolume(double volume) {
     _volume = std::clamp(volume, 0.0, 1.0);
     if (_speaker) {

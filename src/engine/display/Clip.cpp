@@ -46,7 +46,7 @@ Clip::Clip(DefinitionPtr definition, std::shared_ptr<SceneInstance> scene, bool 
     : _definition(std::move(definition)), _timeline(std::get<ClipDefinition>(_definition->value)),
       _scene(std::move(scene)), _trackNodes(_timeline.tracks.size()), _synced(synced) {
     if (!_timeline.cues.empty()) {
-        _sounds = std::make_unique<TimelineSounds>(_timeline.cues, _scene.get());
+        _sounds = std::make_unique<TimelineSounds>(_timeline.cues, _scene.get(), *this);
     }
     if (_scene && (_sounds || frameCount() > 1)) {
         _unloading = _scene->unloading.connect([this] {

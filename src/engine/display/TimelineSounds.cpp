@@ -16,9 +16,9 @@ void SceneInstance::unload() {
     unloading.emit();
 }
 
-void SceneInstance::playEffect(const Sound& sound) {
+void SceneInstance::playEffect(const Sound& sound, const Node* source) {
     std::erase_if(_effects, [](const Playback& effect) { return !effect; });
-    _effects.emplace_back(sound);
+    _effects.emplace_back(sound, PlayOptions{.source = source});
 }
 
 void TimelineSounds::arrive(int frame, bool audible) {
@@ -33,7 +33,7 @@ void TimelineSounds::arrive(int frame, bool audible) {
 void TimelineSounds::run() {
     for (Narration& narration : _narrations) {
         if (const auto position = std::exchange(narration.haltedAt, -1); position >= 0) {
-            narration.playback = Playback(*narration.sound, {.from = position});
+            narration.playback = Playback(*narration.sound, {.from = position, .joins = false});
         }
     }
     std::erase_if(_narrations, [](const Narration& narration) { return !narration.playback; });
@@ -59,11 +59,11 @@ void TimelineSounds::fire(const Cue& cue) {
         return;
     }
     if (cue.narration) {
-        _narrations.push_back({&cue.sound, Playback(cue.sound)});
+        _narrations.push_back({&cue.sound, Playback(cue.sound, {.joins = false})});
     } else if (_scene) {
-        _scene->playEffect(cue.sound);
+        _scene->playEffect(cue.sound, &_clip);
     } else {
-        playOnce(cue.sound);
+        Playback(cue.sound, {.source = &_clip}).release();
     }
 }
 

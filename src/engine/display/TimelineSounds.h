@@ -12,7 +12,7 @@ public:
     Signal<> unloading;
 
     // Plays to its end, or to the unload.
-    void playEffect(const Sound& sound);
+    void playEffect(const Sound& sound, const Node* source);
 
 private:
     bool _unloaded = false;
@@ -23,11 +23,14 @@ private:
 //
 // An effect fires when the playhead comes to its frame. Frame 1 is where clips rest and are reset
 // to, so an effect there waits, as all narration does, until the clip plays.
+//
+// Narration goes with the playhead, and so is held and resumed only by it. An effect, once fired,
+// rings out on its own; it is handed to the joiner of playbacks with the clip as its source.
 class TimelineSounds {
 public:
     // `scene` is null for a clip of the library.
-    TimelineSounds(const std::vector<Cue>& cues, SceneInstance* scene)
-        : _cues(cues), _scene(scene) {}
+    TimelineSounds(const std::vector<Cue>& cues, SceneInstance* scene, const Node& clip)
+        : _cues(cues), _scene(scene), _clip(clip) {}
 
     void arrive(int frame, bool audible);
     // The playhead runs: starts what waits on this frame, and goes on with halted narration.
@@ -46,6 +49,7 @@ private:
 
     const std::vector<Cue>& _cues;
     SceneInstance* _scene;
+    const Node& _clip;
     int _waitingFrame = 1; // 0 once its cues have fired
     std::vector<Narration> _narrations;
 };

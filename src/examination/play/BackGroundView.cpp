@@ -16,7 +16,7 @@ void BackGroundView::changeBackGround(int level) {
     keepTopPictureOnly();
     engine::Clip& picture = addPicture();
     picture.setAlpha(0.5);
-    _alpha_tweener = engine::animate(
+    _alpha_tweener = services::animate(
         picture, {.seconds = 1, .ease = engine::Ease::Linear, .alpha = 1, .onDone = [this] {
                       keepTopPictureOnly();
                   }});

@@ -131,7 +131,7 @@ void ResultView::slide(double fromY, double toY, double seconds, engine::Ease ea
         onDone();
     };
     _sliding =
-        engine::animate(*picture, {.seconds = seconds, .ease = ease, .y = toY, .onDone = finish});
+        services::animate(*picture, {.seconds = seconds, .ease = ease, .y = toY, .onDone = finish});
 }
 
 } // namespace examination

@@ -37,11 +37,11 @@ void PopWindow::scale(double from, double to, double seconds, engine::Ease ease,
     _skin.setTouchable(true);
     engine::Node& panel = _skin.child("content_sp");
     panel.setScale(from);
-    _scaling = engine::animate(panel, {.seconds = seconds,
-                                       .ease = ease,
-                                       .scaleX = to,
-                                       .scaleY = to,
-                                       .onDone = std::move(onDone)});
+    _scaling = services::animate(panel, {.seconds = seconds,
+                                         .ease = ease,
+                                         .scaleX = to,
+                                         .scaleY = to,
+                                         .onDone = std::move(onDone)});
 }
 
 } // namespace examination

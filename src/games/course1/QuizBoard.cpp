@@ -84,12 +84,13 @@ void QuizBoard::onGame2BoyReady() {
     _pose.gotoAndStop("jump");
 
     const double half = std::trunc(std::abs(_boy.x() - _clickMc->x()) / 2);
-    _jump = engine::animate(_boy, {.seconds = 0.2 + 0.1 * _game2moveNum,
-                                   .ease = engine::Ease::QuadOut,
-                                   .x = _clickMc->x(),
-                                   .y = _boy.y(),
-                                   .through = engine::Point{_boy.x() + half, _boy.y() - half + 100},
-                                   .onDone = [this] { onGame2BoyJump(); }});
+    _jump =
+        services::animate(_boy, {.seconds = 0.2 + 0.1 * _game2moveNum,
+                                 .ease = engine::Ease::QuadOut,
+                                 .x = _clickMc->x(),
+                                 .y = _boy.y(),
+                                 .through = engine::Point{_boy.x() + half, _boy.y() - half + 100},
+                                 .onDone = [this] { onGame2BoyJump(); }});
 }
 
 void QuizBoard::onGame2BoyJump() {

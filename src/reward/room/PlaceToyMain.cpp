@@ -141,7 +141,7 @@ void PlaceToyMain::transform(Form form) {
 }
 
 void PlaceToyMain::slideIn(Form form, engine::Callback onDone) {
-    _slide = engine::animate(
+    _slide = services::animate(
         panel(form).clip(),
         {.seconds = 1, .ease = engine::Ease::BackOut, .x = 0, .onDone = std::move(onDone)});
 }

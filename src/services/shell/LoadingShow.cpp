@@ -2,6 +2,7 @@
 
 #include "services/shell/GetMainClassObject.h"
 #include "services/shell/LoadMovieClip.h"
+#include "services/shell/PauseScope.h"
 
 namespace services {
 
@@ -10,6 +11,8 @@ void LoadingShow::startLoading() {
     _indicator =
         LoadMovieClip::sceneLoadHandler(&accessor().get_mc_inTheMiddleContainer(), "$_loading_MC");
     _indicator->setName("loading_mc");
+    // A load goes on through a pause, and so does what shows it.
+    letPlayThroughPause(*_indicator);
 }
 
 void LoadingShow::removeLoading() {

@@ -45,9 +45,23 @@ struct PauseScope::State {
         }
     }
 
+    bool isFree(const engine::Node& node) const {
+        return std::ranges::any_of(free,
+                                   [&](const auto& weak) { return weak.lock().get() == &node; });
+    }
+
+    // It, or a container that holds it, plays through the pauses.
+    bool frees(const engine::Node& node) const {
+        for (const engine::Node* at = &node; at; at = at->parent()) {
+            if (isFree(*at)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     void holdClips(engine::Container& container) {
-        if (std::ranges::any_of(
-                free, [&](const auto& node) { return node.lock().get() == &container; })) {
+        if (isFree(container)) {
             return;
         }
         if (auto* clip = dynamic_cast<engine::Clip*>(&container); clip && clip->playing()) {
@@ -86,7 +100,9 @@ PauseScope* PauseScope::current() {
     return currentScope;
 }
 
-PauseScope::Making::Making(PauseScope* scope) : _previous(std::exchange(currentScope, scope)) {}
+PauseScope::Making::Making(PauseScope* scope) : _previous(std::exchange(currentScope, scope)) {
+    engine::joinPlaybacks(&PauseScope::joinPlayback);
+}
 
 PauseScope::Making::~Making() {
     currentScope = _previous;
@@ -138,6 +154,28 @@ void PauseScope::letPlay(const engine::Node& node) {
     _state->free.push_back(node.shared_from_this());
 }
 
+std::shared_ptr<void> PauseScope::joinPlayback(engine::Playback::Control control,
+                                               const engine::Node* source) {
+    PauseScope* scope = current();
+    if (!scope) {
+        return {};
+    }
+    auto link = std::make_shared<Link>();
+    const std::weak_ptr<const engine::Node> from =
+        source ? source->weak_from_this() : std::weak_ptr<const engine::Node>();
+    link->join({.hold =
+                    [control, from, state = std::weak_ptr(scope->_state)] {
+                        const auto held = state.lock();
+                        const auto node = from.lock();
+                        if (!held || !node || !held->frees(*node)) {
+                            control.pause();
+                        }
+                    },
+                .release = [control] { control.resume(); },
+                .end = [control] { control.stop(); }});
+    return link;
+}
+
 PauseScope::Link::Target PauseScope::Link::targetOf(PauseScope* scope) {
     return scope ? Target{scope->_state, true} : Target{};
 }
@@ -183,6 +221,12 @@ engine::Connection PauseScope::Link::onTick(engine::Callback handler) const {
     });
 }
 
+void letPlayThroughPause(const engine::Node& node) {
+    if (PauseScope* scope = PauseScope::current()) {
+        scope->letPlay(node);
+    }
+}
+
 engine::Connection onTick(engine::Callback handler) {
     PauseScope::Link link;
     link.attach();
@@ -196,6 +240,10 @@ ScopedTween::ScopedTween(engine::Tween tween)
     _link->join({.hold = [held] { held->stop(); },
                  .release = [held] { held->resume(); },
                  .end = [held] { held->stop(); }});
+}
+
+ScopedTween animate(engine::Node& node, engine::Animation animation) {
+    return engine::animate(node, std::move(animation));
 }
 
 } // namespace services

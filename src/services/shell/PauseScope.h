@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/audio/Sound.h"
 #include "engine/core/Signal.h"
 #include "engine/core/Tween.h"
+#include "engine/display/Animate.h"
 #include "engine/display/Container.h"
 
 #include <functional>
@@ -11,10 +13,11 @@
 
 namespace services {
 
-// Everything that a screen plays, paused and resumed as one: its voice lanes, tick watches,
-// frame-counted timers, tweens and playing clips. What is started while a scope is current joins
-// it. `pause` holds all of it where it stands, `resume` goes on from there, and a second pause or
-// resume changes nothing. Dropping the scope ends what it holds, without callbacks.
+// Everything that a screen plays, paused and resumed as one: its voice lanes, playbacks (effects,
+// clicks and the sounds of timelines), tick watches, frame-counted timers, tweens and playing
+// clips. What is started while a scope is current joins it. `pause` holds all of it where it
+// stands, `resume` goes on from there, and a second pause or resume changes nothing. Dropping the
+// scope ends what it holds, without callbacks.
 class PauseScope {
 public:
     struct Hooks {
@@ -92,8 +95,16 @@ public:
     void letPlay(const engine::Node& node);
 
 private:
+    // Joins a playback to the current scope, unless it is made by what the scope lets play.
+    static std::shared_ptr<void> joinPlayback(engine::Playback::Control control,
+                                              const engine::Node* source);
+
     std::shared_ptr<State> _state;
 };
+
+// Lets the node and all under it play through the pauses of the current scope, if there is one:
+// what holds or shows the pause itself, such as a dialog.
+void letPlayThroughPause(const engine::Node& node);
 
 // A tick handler of the current scope (see `PauseScope::Link::onTick`).
 engine::Connection onTick(engine::Callback handler);
@@ -113,5 +124,8 @@ private:
     std::unique_ptr<engine::Tween> _tween;
     std::unique_ptr<PauseScope::Link> _link;
 };
+
+// `engine::animate` as a tween of the current scope: the way for a screen to animate a value.
+ScopedTween animate(engine::Node& node, engine::Animation animation);
 
 } // namespace services

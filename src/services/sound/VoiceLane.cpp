@@ -62,7 +62,8 @@ void VoiceLane::resume() {
         }
     };
     _playback = engine::Playback(
-        *_sound, {.from = _position, .volume = _volume, .loop = _loops, .onEnd = onEnd});
+        *_sound,
+        {.from = _position, .volume = _volume, .loop = _loops, .onEnd = onEnd, .joins = false});
 }
 
 void VoiceLane::rewind() {

@@ -1,3 +1,4 @@
+#include "engine/audio/SoundSystem.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -30,6 +31,36 @@ TEST_F(SoundTest, AStoppedSoundNeverEndsAndALoopGoesOn) {
     tick(30);
     EXPECT_EQ(playing().size(), 1U);
     EXPECT_EQ(loop.position(), 200);
+}
+
+TEST_F(SoundTest, AHeldSoundNeitherMovesOnNorEndsAndGoesOnFromWhereItWas) {
+    using Playing = SoundSystem::Playing;
+    int ends = 0;
+    Playback playback(second(), {.onEnd = [&] { ++ends; }});
+    Playback loop(second(), {.loop = true});
+    tick(5);
+    playback.pause();
+    loop.pause();
+    tick(5);
+    playback.pause();
+    tick(50);
+    EXPECT_EQ(SoundSystem::current().playbacks(),
+              (std::vector<Playing>{{"second", 200, true}, {"second", 200, true}}));
+    EXPECT_THAT(playing(), testing::IsEmpty());
+    EXPECT_TRUE(playback.paused());
+    EXPECT_EQ(ends, 0);
+
+    playback.resume();
+    playback.resume();
+    tick(19);
+    EXPECT_EQ(playback.position(), 960);
+    EXPECT_EQ(loop.position(), 200);
+    tick(1);
+    EXPECT_EQ(ends, 1);
+    loop.resume();
+    tick(25);
+    EXPECT_EQ(loop.position(), 200);
+    EXPECT_THAT(playing(), ElementsAre("second"));
 }
 
 TEST_F(SoundTest, ADamagedSoundIsReportedAndEndsAtOnce) {

@@ -155,10 +155,12 @@ void BrightGlyphMain::enter(const char* state, Front front) {
     _keyClose.divertBack({});
     leaveScene();
     // The next scene starts unpaused, in a scope of its own. What the last one lets play out, such
-    // as a voice on its way to the next part, is ended only with the scope after it.
+    // as a voice on its way to the next part or the click of the choice that paused it, goes on
+    // now and is ended only with the scope after it.
     _making.reset();
     if (_scope) {
         _scope->holdClipsUnder({});
+        _scope->resume();
     }
     _leftScope = std::move(_scope);
     _scope = std::make_unique<PauseScope>();

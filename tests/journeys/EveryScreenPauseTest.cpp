@@ -9,6 +9,12 @@
 
 #include <regex>
 
+namespace engine {
+void PrintTo(const SoundSystem::Playing& playback, std::ostream* out) {
+    *out << playback.name << " at " << playback.position << (playback.held ? " held" : "");
+}
+} // namespace engine
+
 namespace {
 
 using testing::IsEmpty;
@@ -75,7 +81,11 @@ Seen playScreen(int screen, bool sleeps) {
     shell.waitUntil("the end of the load", [&] { return !app.find("loading_mc"); });
     app.tick(120); // long enough for the word test's fish to swim
     // and, if one comes soon, on until a sound other than the music is under way
-    app.tickUntil([] { return !sounds().empty(); }, 120);
+    app.tickUntil(
+        [] {
+            return std::ranges::any_of(sounds(), [](const Playing& sound) { return !sound.held; });
+        },
+        120);
     if (sleeps) {
         app.takeSounds();
         const Seen before = seen(app);

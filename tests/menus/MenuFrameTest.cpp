@@ -67,6 +67,43 @@ TEST_F(MenuFrameTest, TheReturnConfirmationTakesKeysThatAreOffAndTheMenuStartsWi
     EXPECT_TRUE(marked("course_1_mcs"));
 }
 
+// The frames of the clips inside it.
+std::vector<int> frames(const engine::Node& node) {
+    std::vector<int> all;
+    if (const auto* clip = dynamic_cast<const engine::Clip*>(&node)) {
+        all.push_back(clip->frame());
+    }
+    if (const engine::Container* container = node.asContainer()) {
+        for (const engine::NodePtr& child : container->children()) {
+            std::ranges::copy(frames(*child), std::back_inserter(all));
+        }
+    }
+    return all;
+}
+
+TEST_F(MenuFrameTest, WhatPlaysOnTheTopLayersHoldsButTheConfirmationThatPausesPlaysOn) {
+    app.tick(10);
+    std::vector<engine::ClipPtr> clips;
+    for (engine::Container* layer : {&services::mainClass().get_atTheTopContainer_mc(),
+                                     &services::mainClass().get_promptContainer_mc()}) {
+        clips.push_back(engine::Clip::create("reel"));
+        clips.back()->add(engine::createClip("$_loading_MC"));
+        layer->add(clips.back());
+    }
+    app.tap("menuFrame/return_btn");
+    app.tick(2);
+    const std::vector<int> asked = frames(app.node("confirmation"));
+    const std::vector<int> held = frames(*clips[0]);
+    app.tick(5);
+    EXPECT_EQ(frames(*clips[0]), held);
+    EXPECT_EQ(frames(*clips[1]), held);
+    EXPECT_NE(frames(app.node("confirmation")), asked);
+
+    activateByKeys("no_btn");
+    app.tick(1);
+    EXPECT_NE(frames(*clips[0]), held);
+}
+
 TEST_F(MenuFrameTest, LeavingWhileThePartStillLoadsLeavesNothingOfIt) {
     app.key(Key::Back);
     app.key(Key::Enter);

@@ -106,10 +106,17 @@ void MenuFrameHandler::choosePart(const char* type) {
 }
 
 void MenuFrameHandler::returnDown() {
-    if (holdApp()) {
+    if (!holdApp()) {
+        return;
+    }
+    try {
         _affirm.emplace(
             mainClass().get_atTheTopContainer_mc(), "$_affirmMc", "_affirmMcBtn",
             [this] { returnYesClick(); }, [this] { returnNoClick(); });
+    } catch (const std::exception& error) {
+        // A damaged install that cannot ask goes back to the course menu, as yes would.
+        engine::reportFault(error.what());
+        returnYesClick();
     }
 }
 

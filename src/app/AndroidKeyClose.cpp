@@ -50,9 +50,15 @@ void AndroidKeyClose::askWhetherToQuit() {
         _owner->stopFun();
         _owner->change_currentStopStateBol(true);
     }
-    _quitConsult.emplace(
-        _owner->root(), "$_quitConsultMc", "quitConsultKey", [this] { CloseSoftware(); },
-        [this] { CloseWindow(); });
+    try {
+        _quitConsult.emplace(
+            _owner->root(), "$_quitConsultMc", "quitConsultKey", [this] { CloseSoftware(); },
+            [this] { CloseWindow(); });
+    } catch (const std::exception& error) {
+        // A damaged install that cannot ask: back ends the app, as it would without this handler.
+        engine::reportFault(error.what());
+        CloseSoftware();
+    }
 }
 
 void AndroidKeyClose::CloseSoftware() {

@@ -134,7 +134,7 @@ void BrightGlyphMain::offerWayBack() {
     static constexpr std::array menus{
         ModuleEvent::CURRENT_LOGO_MODULE, ModuleEvent::CURRENT_MAINUI_MODULE,
         ModuleEvent::CURRENT_PARENTS_MODULE, ModuleEvent::CURRENT_SECONDARYUI_MODULE};
-    if (!_loadingShow.shown() || std::ranges::find(menus, _currentStateStr) != menus.end()) {
+    if (!_loadingShow.loading() || std::ranges::find(menus, _currentStateStr) != menus.end()) {
         return;
     }
     const auto leave = [this] {

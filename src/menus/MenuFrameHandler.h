@@ -36,6 +36,7 @@ private:
     void removeAffirmMc();
     void returnYesClick();
     void returnNoClick();
+    void returnWithoutFrame();
 
     engine::Clip& window() const { return _frame->clip("menuWindow_mc"); }
     engine::Node& overlay() const { return _frame->child("pembrook_mc"); }

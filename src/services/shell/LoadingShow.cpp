@@ -8,14 +8,19 @@ namespace services {
 
 void LoadingShow::startLoading() {
     removeLoading();
+    _loading = true;
+    // Without its clip the scene still comes; only the indicator is not seen.
     _indicator =
-        LoadMovieClip::sceneLoadHandler(&accessor().get_mc_inTheMiddleContainer(), "$_loading_MC");
-    _indicator->setName("loading_mc");
-    // A load goes on through a pause, and so does what shows it.
-    letPlayThroughPause(*_indicator);
+        LoadMovieClip::loadIfReadable(&accessor().get_mc_inTheMiddleContainer(), "$_loading_MC");
+    if (_indicator) {
+        _indicator->setName("loading_mc");
+        // A load goes on through a pause, and so does what shows it.
+        letPlayThroughPause(*_indicator);
+    }
 }
 
 void LoadingShow::removeLoading() {
+    _loading = false;
     if (const auto indicator = std::exchange(_indicator, {})) {
         indicator->removeFromParent();
     }

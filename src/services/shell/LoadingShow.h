@@ -12,9 +12,12 @@ public:
     void LoadingProgress(unsigned /*percent*/) {}
     void removeLoading();
     bool shown() const { return _indicator != nullptr; }
+    // From startLoading to removeLoading, whether or not the indicator could be shown.
+    bool loading() const { return _loading; }
 
 private:
     engine::ClipPtr _indicator;
+    bool _loading = false;
 };
 
 } // namespace services

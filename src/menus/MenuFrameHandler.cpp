@@ -62,7 +62,11 @@ bool MenuFrameHandler::holdApp() {
         return false;
     }
     _presses = {};
-    accessor().clickSoundHandler();
+    {
+        // The press is the dialog's, and is not held with the scene that it pauses.
+        const PauseScope::Making dialog(nullptr);
+        accessor().clickSoundHandler();
+    }
     mainClass().stopFun();
     mainClass().change_currentStopStateBol(true);
     overlay().show();

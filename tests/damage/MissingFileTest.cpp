@@ -1,3 +1,4 @@
+#include "app/Screen.h"
 #include "engine/content/ContentFolder.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/ValueJson.h"
@@ -18,7 +19,7 @@ namespace fs = std::filesystem;
 using namespace services;
 using support::CoursePart;
 
-const fs::path content = engine::defaultContentFolder();
+const fs::path content = engine::defaultContentFolder(app::installedContent);
 
 // The content, less one scene file or one symbol of the app's library: links to all the rest.
 class DamagedContent {

@@ -11,7 +11,7 @@ GuideOfWordChosnWindow::GuideOfWordChosnWindow()
 }
 
 void GuideOfWordChosnWindow::onNo() {
-    close([this] { onFinishedOutCancel(); });
+    shrinkAway([this] { onFinishedOutCancel(); });
 }
 
 void GuideOfWordChosnWindow::onFinishedOutCancel() {

@@ -26,14 +26,14 @@ void PopWindow::dispose() {
 }
 
 void PopWindow::closeOn(std::string_view child, const char* event) {
-    onTouchOf(child, [this, event] { close([this, event] { send(event); }); });
+    onTouchOf(child, [this, event] { shrinkAway([this, event] { send(event); }); });
 }
 
 void PopWindow::onTouchOf(std::string_view child, engine::Callback action) {
     onTouch(_skin.child(child), std::move(action));
 }
 
-void PopWindow::close(engine::Callback onClosed) {
+void PopWindow::shrinkAway(engine::Callback onClosed) {
     closing();
     scale(1, 0.2, tweenTimeForOut, engine::Ease::BackIn, std::move(onClosed));
 }

@@ -17,7 +17,7 @@ protected:
     // A touch on this child of the skin runs `action`.
     void onTouchOf(std::string_view child, engine::Callback action);
     // Shrinks the panel away, and then runs `onClosed`.
-    void close(engine::Callback onClosed);
+    void shrinkAway(engine::Callback onClosed);
     virtual void opened() {}
     virtual void closing() {}
 

@@ -19,6 +19,11 @@ PerCourse<bool> getCourseUnlockArr() {
     return completed;
 }
 
+// Taken afresh for each selection screen.
+WordFlags getWordTestedArr() {
+    return ShareObjectController::getInstance().getTestingHistoty();
+}
+
 } // namespace
 
 Examination::Examination() : View("examination") {
@@ -42,8 +47,7 @@ void Examination::dispose() {
 void Examination::showSelection(const std::optional<ExaminationDispather::Choice>& saved) {
     _gameView.close();
     if (!_wordsChosenView) {
-        _wordsChosenView.open(*this, getCourseUnlockArr(),
-                              ShareObjectController::getInstance().getTestingHistoty(), saved);
+        _wordsChosenView.open(*this, getCourseUnlockArr(), getWordTestedArr(), saved);
     }
     services::accessor().get_fun_gotoSideFrameHandler(ModuleEvent::CURRENT_EXAMINATION_MODULE);
 }

@@ -21,8 +21,11 @@ void ExaminationModule::initGuideScene() {
     accessor().get_fun_removeLoading();
     accessor().get_fun_removePrev();
     _realBody.open(accessor().get_mc_theUnderlyingContainer());
-    _realBody.on(ExaminationEvent::QUIT_EXAMINATION_EVENT,
-                 [] { mainClass().send(ModuleEvent::QUIT_EXAMINATION_MODULE); });
+    _realBody.on(ExaminationEvent::QUIT_EXAMINATION_EVENT, [this] { quitForFun(); });
+}
+
+void ExaminationModule::quitForFun() {
+    mainClass().send(ModuleEvent::QUIT_EXAMINATION_MODULE);
 }
 
 void ExaminationModule::stopFun() {
@@ -38,7 +41,7 @@ void ExaminationModule::continueFun() {
 }
 
 void ExaminationModule::quitFun() {
-    mainClass().new_prevRemoveFun([this] { removeFun(); });
+    mainClass().new_prevRemoveFun([this] { removeRealBody(); });
     mainClass().QuitModule();
 }
 

@@ -17,7 +17,9 @@ private:
     void stopFun();
     void continueFun();
     void quitFun();
-    void removeFun() { _realBody.close(); }
+    // The root has confirmed that the child leaves.
+    void quitForFun();
+    void removeRealBody() { _realBody.close(); }
 
     ExaminationDispather _bus;
     MoreProductsDispather _diagnostics;

@@ -85,14 +85,14 @@ void MenuFrameHandler::MeunDown() {
 }
 
 void MenuFrameHandler::TweenComHandler() {
-    const auto part = [this](const char* name, const char* type) {
-        return KeyData(window().child(name), "01", [this, type] { choosePart(type); });
+    const auto part = [this](const char* name, void (MenuFrameHandler::*click)()) {
+        return KeyData(window().child(name), "01", std::bind_front(click, this));
     };
-    _windowInput = dialogInput("_menuWindowBtn",
-                               {part("picbook_mc", ModuleEvent::LOAD_COURSE_PICBOOKS),
-                                part("word_mc", ModuleEvent::LOAD_COURSE_LEARN),
-                                part("game_mc", ModuleEvent::LOAD_GAME_MODULE),
-                                {window().child("close_btn"), "01", [this] { closeClick(); }}});
+    _windowInput =
+        dialogInput("_menuWindowBtn", {part("picbook_mc", &MenuFrameHandler::picbookClick),
+                                       part("word_mc", &MenuFrameHandler::wordClick),
+                                       part("game_mc", &MenuFrameHandler::gameClick),
+                                       part("close_btn", &MenuFrameHandler::closeClick)});
     window().child("close_btn").show();
 }
 
@@ -102,12 +102,24 @@ void MenuFrameHandler::removeMenu() {
     _windowInput = {};
     window().child("close_btn").hide();
     _slide.CommonMove(window(), engine::Property::Y, windowDown, windowUp, slideSeconds,
-                      [this] { becomeIdle(); });
+                      [this] { returnTweenComHandler(); });
 }
 
 void MenuFrameHandler::closeClick() {
     removeMenu();
     accessor().clickSoundHandler();
+}
+
+void MenuFrameHandler::picbookClick() {
+    choosePart(ModuleEvent::LOAD_COURSE_PICBOOKS);
+}
+
+void MenuFrameHandler::wordClick() {
+    choosePart(ModuleEvent::LOAD_COURSE_LEARN);
+}
+
+void MenuFrameHandler::gameClick() {
+    choosePart(ModuleEvent::LOAD_GAME_MODULE);
 }
 
 void MenuFrameHandler::choosePart(const char* type) {

@@ -29,6 +29,10 @@ private:
     void MeunDown();
     void TweenComHandler();
     void removeMenu();
+    void returnTweenComHandler() { becomeIdle(); }
+    void picbookClick();
+    void wordClick();
+    void gameClick();
     void choosePart(const char* type);
     void closeClick();
 

@@ -46,7 +46,7 @@ void ParentsZoneClass::startParentsZone(const engine::ClipPtr& root, engine::Cal
     accessor().takeOverScreen(ModuleEvent::CURRENT_PARENTS_MODULE);
     _root = root;
     _unloadZoneFun = std::move(unload);
-    chooseTab(Tab::Enactment);
+    EnactmentHandler();
 }
 
 void ParentsZoneClass::initParentsZoneBtn() {
@@ -85,7 +85,7 @@ std::vector<KeyData> ParentsZoneClass::controls() {
     for (std::size_t index = 0; index < tabs.size(); ++index) {
         if (const auto tab = static_cast<Tab>(index); tab != _tab) {
             items.emplace_back(_root->child(tabs[index].clip), "02",
-                               [this, tab] { chooseTab(tab); });
+                               std::bind_front(tabHandlers.at(index), this));
         }
     }
     if (_tab == Tab::Enactment) {
@@ -103,8 +103,9 @@ void ParentsZoneClass::listenForClicks() {
         _clicks += control.btn->onClick(control.callBackFun);
     }
     // The keys pass over the tab that is shown, but a tap starts it afresh.
-    engine::Node& shownTab = _root->child(tabs.at(static_cast<std::size_t>(_tab)).clip);
-    _clicks += shownTab.onClick([this] { chooseTab(_tab); });
+    const auto shown = static_cast<std::size_t>(_tab);
+    _clicks +=
+        _root->child(tabs.at(shown).clip).onClick(std::bind_front(tabHandlers.at(shown), this));
 }
 
 // The music switch of the document class acts only while the stored setting is on.

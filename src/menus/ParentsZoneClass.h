@@ -21,6 +21,14 @@ private:
 
     void startParentsZone(const engine::ClipPtr& root, engine::Callback unload);
     void initParentsZoneBtn();
+    void EnactmentHandler() { chooseTab(Tab::Enactment); }
+    void IntroductionHandler() { chooseTab(Tab::Introduction); }
+    void AboutHandler() { chooseTab(Tab::About); }
+    void MoreHandler() { chooseTab(Tab::More); }
+    // The handler of each tab, in the order of Tab.
+    static constexpr std::array<void (ParentsZoneClass::*)(), 4> tabHandlers{
+        &ParentsZoneClass::EnactmentHandler, &ParentsZoneClass::IntroductionHandler,
+        &ParentsZoneClass::AboutHandler, &ParentsZoneClass::MoreHandler};
     void chooseTab(Tab tab);
     // What can be pressed on the tab that is shown, in the order of its focus list.
     std::vector<services::KeyData> controls();

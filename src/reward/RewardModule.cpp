@@ -25,7 +25,7 @@ std::unique_ptr<RewardView> started(void (Controller::*start)(engine::ClipPtr),
 } // namespace
 
 void RewardModule::initGuideScene() {
-    removeFun();
+    onClearAll();
     listenToMainClass();
     announceRewards();
     engine::LoadHandlers handlers;
@@ -47,9 +47,20 @@ void RewardModule::listenToMainClass() {
     if (!_moduleEvents.empty()) {
         return;
     }
-    _moduleEvents += mainClass().on(ModuleEvent::STOP_REWARD_MODULE, [this] { stopFun(); });
-    _moduleEvents += mainClass().on(ModuleEvent::CONTINUE_REWARD_MODULE, [this] { continueFun(); });
-    _moduleEvents += mainClass().on(ModuleEvent::QUIT_REWARD_MODULE, [this] { quitFun(); });
+    for (const char* event : {ModuleEvent::STOP_REWARD_MODULE, ModuleEvent::CONTINUE_REWARD_MODULE,
+                              ModuleEvent::QUIT_REWARD_MODULE}) {
+        _moduleEvents += mainClass().on(event, [this, event] { SoftwareStateEvent(event); });
+    }
+}
+
+void RewardModule::SoftwareStateEvent(std::string_view event) {
+    if (event == ModuleEvent::STOP_REWARD_MODULE) {
+        stopFun();
+    } else if (event == ModuleEvent::CONTINUE_REWARD_MODULE) {
+        continueFun();
+    } else if (event == ModuleEvent::QUIT_REWARD_MODULE) {
+        quitFun();
+    }
 }
 
 void RewardModule::announceRewards() {
@@ -76,9 +87,9 @@ void RewardModule::load(Place place, engine::LoadHandlers handlers) {
 
 void RewardModule::arrive(const engine::ClipPtr& root) {
     if (!_shown.file) {
-        accessor().get_fun_removePrev(); // the still picture of the course menu
+        initComHandler();
     }
-    removeFun();
+    onClearAll();
     _shown = std::exchange(_next, {});
     _shown.mask = drawSquare();
 
@@ -93,17 +104,29 @@ void RewardModule::arrive(const engine::ClipPtr& root) {
 void RewardModule::startController(const engine::ClipPtr& root) {
     switch (_shown.place) {
     case Place::Room:
-        _shown.controller = started(&PlaceToyMain::onPlaceToy, root);
-        _shown.requests += root->on(RewardEvent::toys, [this] { goTo(Place::Toys); });
-        _shown.requests += root->on(RewardEvent::stories, [this] { goTo(Place::Stories); });
+        onLoadToyRoomCompleteEvent(root);
         break;
     case Place::Toys:
-        _shown.controller = started(&ToysToyMain::onToysToy, root);
+        onLoadToysCompleteEvent(root);
         break;
     case Place::Stories:
-        _shown.controller = started(&StoryToyMain::onStoryToy, root);
+        onLoadStoryCompleteEvent(root);
         break;
     }
+}
+
+void RewardModule::onLoadToyRoomCompleteEvent(const engine::ClipPtr& root) {
+    _shown.controller = started(&PlaceToyMain::onPlaceToy, root);
+    _shown.requests += root->on(RewardEvent::toys, [this] { onToyRoom_Toys(); });
+    _shown.requests += root->on(RewardEvent::stories, [this] { onToyRoom_Stroy(); });
+}
+
+void RewardModule::onLoadToysCompleteEvent(const engine::ClipPtr& root) {
+    _shown.controller = started(&ToysToyMain::onToysToy, root);
+}
+
+void RewardModule::onLoadStoryCompleteEvent(const engine::ClipPtr& root) {
+    _shown.controller = started(&StoryToyMain::onStoryToy, root);
 }
 
 void RewardModule::onReturnBackEvent() {
@@ -142,7 +165,7 @@ void RewardModule::quitFun() {
     }
 }
 
-void RewardModule::removeFun() {
+void RewardModule::onClearAll() {
     const View dropped = std::exchange(_shown, {});
     if (dropped.controller) {
         dropped.controller->onStopGame();

@@ -136,7 +136,7 @@ TEST_F(TelemetryTest, AnAddressThatRefusesOrNeverAnswersHoldsUpNoTickAndNoExit) 
 
 TEST_F(TelemetryTest, AnAddressOfAnotherKindIsNotUsed) {
     set("GLYPHORA_REPORT_URL", "file:///etc/passwd");
-    EXPECT_EQ(app::Settings::fromEnvironment().report.url, "");
+    EXPECT_EQ(app::Settings::fromEnvironment().report.XML_URL_DATA, "");
     EXPECT_THAT(std::exchange(_faults, {}), testing::ElementsAre(HasSubstr("GLYPHORA_REPORT_URL")));
 }
 

@@ -27,14 +27,19 @@ WordsChosenView::WordsChosenView(const PerCourse<bool>& completed, const WordFla
     if (saved) {
         _alreadySelectedWordsArr = saved->wordDataArr;
     } else if (_currentSelectedClassIndex) {
-        choiceInView().fill(true);
+        setDefaultSelected();
     }
     initButtons();
     initClassItems();
     initWordItems();
     if (getCurrentUnlockClassNum()) {
         _invitation.start(_skin.clip("alreadyChoseNum_mc"), {});
-    } else {
+    }
+    checkIfNeedGuide();
+}
+
+void WordsChosenView::checkIfNeedGuide() {
+    if (!getCurrentUnlockClassNum()) {
         _guideModule.open(*this);
         _guideModule.on(GuideEvent::CLOSE_EVENT, [this] { _guideModule.close(); });
     }
@@ -57,7 +62,7 @@ std::optional<unsigned> WordsChosenView::getCurrentUnlockClassNum() const {
 }
 
 void WordsChosenView::initButtons() {
-    onTouch(_skin.child("quit_btn"), [] { bus().send(ExaminationEvent::QUIT_EXAMINATION_EVENT); });
+    onTouch(_skin.child("quit_btn"), [this] { onQuit(); });
     _skin.child("prev_btn").hide();
     _skin.child("next_btn").hide();
 
@@ -134,7 +139,7 @@ void WordsChosenView::freshWordItems() {
 }
 
 void WordsChosenView::showArtNumber() {
-    const auto count = static_cast<unsigned>(flagged(_alreadySelectedWordsArr).size());
+    const auto count = static_cast<unsigned>(getAlreadySelectedWrodsNum());
     const engine::Clip& display = _skin.clip("alreadyChoseNum_mc");
     showDigits(display, count);
     display.child("num2_mc").setVisible(count >= 100);
@@ -143,6 +148,10 @@ void WordsChosenView::showArtNumber() {
 void WordsChosenView::sayTip(std::string_view symbol) {
     _invitation.cancel();
     speak(_tipsSound, symbol);
+}
+
+void WordsChosenView::onQuit() {
+    bus().send(ExaminationEvent::QUIT_EXAMINATION_EVENT);
 }
 
 void WordsChosenView::onSelectClassItem(unsigned course) {
@@ -183,7 +192,7 @@ void WordsChosenView::onReChooseWords() {
 }
 
 void WordsChosenView::onStartExamination() {
-    const std::size_t count = flagged(_alreadySelectedWordsArr).size();
+    const std::size_t count = getAlreadySelectedWrodsNum();
     _tipsSound.runEndFunImmediately(false);
     if (count < ConfigConst::MIN_SELECT_WORD_NUMS) {
         sayTip("$_lessWords_mp3_examinationModule");
@@ -193,7 +202,7 @@ void WordsChosenView::onStartExamination() {
         // The choice is handed over once, however quickly the button is touched again.
         setChildrenTouchable(false);
         setTouchable(true);
-        bus().dataObject = {_alreadySelectedWordsArr, *_currentSelectedClassIndex};
+        bus().dataObject = {cloneWordsSelectedArr(), *_currentSelectedClassIndex};
         bus().send(ExaminationEvent::FINISHED_WORDS_SELECTION_EVENT);
     }
 }

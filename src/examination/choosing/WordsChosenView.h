@@ -19,6 +19,11 @@ public:
 
 private:
     std::optional<unsigned> getCurrentUnlockClassNum() const;
+    void checkIfNeedGuide();
+    std::size_t getAlreadySelectedWrodsNum() const {
+        return flagged(_alreadySelectedWordsArr).size();
+    }
+    WordFlags cloneWordsSelectedArr() const { return _alreadySelectedWordsArr; }
     void initButtons();
     void initClassItems();
     void initWordItems();
@@ -27,6 +32,7 @@ private:
     void showArtNumber();
     void sayTip(std::string_view symbol);
 
+    void onQuit();
     void onSelectClassItem(unsigned course);
     void onSelectWords(unsigned index);
     void onChooseAllWords();
@@ -36,6 +42,7 @@ private:
 
     engine::Clip& wordItem(unsigned index) const;
     auto& choiceInView() { return _alreadySelectedWordsArr.at(*_currentSelectedClassIndex); }
+    void setDefaultSelected() { choiceInView().fill(true); }
 
     PerCourse<bool> _classUnlockDataArr;
     WordFlags _testedData;

@@ -57,14 +57,16 @@ void GameView::addLevelContent(int level) {
         earnNewTestedForChildUint(word);
     });
     _skin->raise();
-    _levelContent.on(GameEvent::FINISHED_LEVEL_EVENT, [this, level] {
-        _levelContent.close();
-        if (level == lastLevel) {
-            showResult();
-        } else {
-            addLevelContent(level + 1);
-        }
-    });
+    _levelContent.on(GameEvent::FINISHED_LEVEL_EVENT, [this, level] { levelsEventHandler(level); });
+}
+
+void GameView::levelsEventHandler(int level) {
+    removeLevelContent();
+    if (level == lastLevel) {
+        showResult();
+    } else {
+        addLevelContent(level + 1);
+    }
 }
 
 void GameView::earnNewTestedForChildUint(Word word) {
@@ -97,18 +99,22 @@ void GameView::onRequestRestartComfirm() {
         return;
     }
     _restartComfirmView.open(*this);
-    _restartComfirmView.on(ComfirmViewEvent::RECHOOSE_GAME_EVENT, [this] {
-        _restartComfirmView.close();
+    for (const char* event :
+         {ComfirmViewEvent::RECHOOSE_GAME_EVENT, ComfirmViewEvent::CACEL_COMFIRM_EVENT,
+          ComfirmViewEvent::RESTART_GAME_EVENT}) {
+        _restartComfirmView.on(event, [this, event] { comfirmEventHandler(event); });
+    }
+}
+
+void GameView::comfirmEventHandler(std::string_view event) {
+    _restartComfirmView.close();
+    if (event == ComfirmViewEvent::RECHOOSE_GAME_EVENT) {
         backToChoosing();
-    });
-    _restartComfirmView.on(ComfirmViewEvent::CACEL_COMFIRM_EVENT, [this] {
-        _restartComfirmView.close();
+    } else if (event == ComfirmViewEvent::CACEL_COMFIRM_EVENT) {
         releaseLevel();
-    });
-    _restartComfirmView.on(ComfirmViewEvent::RESTART_GAME_EVENT, [this] {
-        _restartComfirmView.close();
+    } else {
         startPlay();
-    });
+    }
 }
 
 void GameView::holdLevel() {
@@ -128,12 +134,18 @@ void GameView::showResult() {
     _skin->child("fresh_btn").hide();
     _result.open(*this, _wordsDataArr, _markNewEarnTested_arr, _timer.stopTimer(),
                  _notGetTestedNumsOnStart);
-    _result.on(GameEvent::REMOVE_RESULT_VIEW_EVENT, [this] {
-        _result.close();
-        _skin->child("back_btn").show();
-        _skin->child("fresh_btn").show();
-        backToChoosing();
-    });
+    _result.on(GameEvent::REMOVE_RESULT_VIEW_EVENT, [this] { onRemoveResultViewRequest(); });
+}
+
+void GameView::onRemoveResultViewRequest() {
+    removeResult();
+    backToChoosing();
+}
+
+void GameView::removeResult() {
+    _result.close();
+    _skin->child("back_btn").show();
+    _skin->child("fresh_btn").show();
 }
 
 } // namespace examination

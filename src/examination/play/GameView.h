@@ -19,14 +19,20 @@ public:
 private:
     void startPlay();
     void addLevelContent(int level);
+    void removeLevelContent() { _levelContent.close(); }
+    void levelsEventHandler(int level);
     void earnNewTestedForChildUint(Word word);
     unsigned getUnkonwWordsNum() const;
     void onRequestBackComfirm();
     void onRequestRestartComfirm();
+    // The answer of the restart window.
+    void comfirmEventHandler(std::string_view event);
     // While a window is open, the level stands still.
     void holdLevel();
     void releaseLevel();
     void showResult();
+    void onRemoveResultViewRequest();
+    void removeResult();
 
     WordFlags _wordsDataArr;
     unsigned _notGetTestedNumsOnStart = 0;

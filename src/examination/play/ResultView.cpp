@@ -29,14 +29,15 @@ void setArrowEnabled(engine::Node& arrow, bool enabled) {
 
 ResultView::ResultView(const WordFlags& choice, Words newMarks, std::int64_t playMilliseconds,
                        unsigned untestedAtStart)
-    : View("result"), _wordDataArr(flagged(choice)), _newEarnTestedData(std::move(newMarks)),
+    : View("result"), _wordDataArr(wordDataInit(choice)), _newEarnTestedData(std::move(newMarks)),
       _wholePageNum((static_cast<int>(_wordDataArr.size()) + perPageItemsNum - 1) /
                     perPageItemsNum),
       _skin(addSkin("$_resultView_examinationModule")),
       _delayHandler(0.2, engine::frameRate, [this] { onHeadDelayOver(); }) {
-    for (const auto& [arrow, by] : {std::pair{"prev_btn", -1}, std::pair{"next_btn", 1}}) {
+    for (const auto& [arrow, turn] :
+         {std::pair{"prev_btn", &ResultView::onPrev}, std::pair{"next_btn", &ResultView::onNext}}) {
         _skin.child(arrow).setVisible(_wholePageNum > 1);
-        onTouch(_skin.child(arrow), std::bind_front(&ResultView::turnPage, this, by));
+        onTouch(_skin.child(arrow), std::bind_front(turn, this));
     }
     for (const char* closer : {"comfirm_btn", "close_btn", "alphaQuit_sp"}) {
         onTouch(_skin.child(closer), [this] { onComfirm(); });
@@ -49,7 +50,10 @@ ResultView::ResultView(const WordFlags& choice, Words newMarks, std::int64_t pla
     showArtNumber("minutes_sp", seconds % 3600 / 60, false);
     showArtNumber("seconds_sp", seconds % 60, false);
     turnPage(0);
+    startInTween();
+}
 
+void ResultView::startInTween() {
     _skin.hide();
     _delayHandler.startTimer();
 }
@@ -79,6 +83,10 @@ void ResultView::turnPage(int by) {
     freshWordItems();
 }
 
+bool ResultView::checkIsNewBadge(Word word) const {
+    return std::ranges::count(_newEarnTestedData, word) > 0;
+}
+
 void ResultView::freshSkipPagesBtnsStatus() {
     setArrowEnabled(_skin.child("prev_btn"), _currentPage > 1);
     setArrowEnabled(_skin.child("next_btn"), _currentPage < _wholePageNum);
@@ -99,7 +107,7 @@ void ResultView::freshWordItems() {
         const Word word = _wordDataArr[static_cast<std::size_t>(entry)];
         tile.clip("word_mc").gotoAndStop(word.label());
         mark.setVisible(history.at(word.course).at(word.index));
-        if (std::ranges::count(_newEarnTestedData, word) > 0) {
+        if (checkIsNewBadge(word)) {
             ColorFilters::setGlowFilter(mark, 0x3366FF, 0.7, 8, 8, 5);
         }
     }
@@ -107,10 +115,13 @@ void ResultView::freshWordItems() {
 
 void ResultView::onHeadDelayOver() {
     speak(_tipsSound, "$_flying_mp3_examinationModule");
-    slide(-engine::stage().area().height, 0, 0.8, engine::Ease::BackOut, [this] {
-        _skin.show();
-        speak(_tipsSound, "$_showResult_mp3_examinationModule");
-    });
+    slide(-engine::stage().area().height, 0, 0.8, engine::Ease::BackOut,
+          [this] { onInTweenOver(); });
+}
+
+void ResultView::onInTweenOver() {
+    _skin.show();
+    speak(_tipsSound, "$_showResult_mp3_examinationModule");
 }
 
 void ResultView::onComfirm() {
@@ -118,7 +129,11 @@ void ResultView::onComfirm() {
     _tipsSound.runEndFunImmediately(false);
     _skin.hide();
     slide(0, -engine::stage().area().height, 0.5, engine::Ease::BackIn,
-          [this] { send(GameEvent::REMOVE_RESULT_VIEW_EVENT); });
+          [this] { onOutTweenOver(); });
+}
+
+void ResultView::onOutTweenOver() {
+    send(GameEvent::REMOVE_RESULT_VIEW_EVENT);
 }
 
 void ResultView::slide(double fromY, double toY, double seconds, engine::Ease ease,

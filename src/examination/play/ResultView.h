@@ -15,12 +15,20 @@ public:
     void dispose() override;
 
 private:
+    // The chosen words in course order.
+    static Words wordDataInit(const WordFlags& choice) { return flagged(choice); }
     void showArtNumber(std::string_view display, unsigned value, bool centred = true);
+    void onPrev() { turnPage(-1); }
+    void onNext() { turnPage(1); }
     void turnPage(int by);
+    bool checkIsNewBadge(Word word) const;
     void freshSkipPagesBtnsStatus();
     void freshWordItems();
+    void startInTween();
     void onHeadDelayOver();
+    void onInTweenOver();
     void onComfirm();
+    void onOutTweenOver();
     // Moves a still picture in place of the panel.
     void slide(double fromY, double toY, double seconds, engine::Ease ease,
                engine::Callback onDone);

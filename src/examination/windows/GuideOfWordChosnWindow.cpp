@@ -6,8 +6,16 @@ namespace examination {
 
 GuideOfWordChosnWindow::GuideOfWordChosnWindow()
     : PopWindow("guide", "$_guideSkin_examinationModule") {
-    closeOn("content_sp/close_btn", GuideEvent::CLOSE_EVENT);
-    closeOn("alphaQuit_sp", GuideEvent::CLOSE_EVENT);
+    onTouchOf("content_sp/close_btn", [this] { onNo(); });
+    onTouchOf("alphaQuit_sp", [this] { onNo(); });
+}
+
+void GuideOfWordChosnWindow::onNo() {
+    shrinkAway([this] { onFinishedOutCancel(); });
+}
+
+void GuideOfWordChosnWindow::onFinishedOutCancel() {
+    send(GuideEvent::CLOSE_EVENT);
 }
 
 void GuideOfWordChosnWindow::dispose() {

@@ -14,6 +14,8 @@ public:
 private:
     void opened() override { speak(_tipsSound, "$_guide_mp3_examinationModule"); }
     void closing() override { _tipsSound.runEndFunImmediately(false); }
+    void onNo();
+    void onFinishedOutCancel();
 
     services::ControlSound _tipsSound;
 };

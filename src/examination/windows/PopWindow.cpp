@@ -11,11 +11,13 @@ constexpr double tweenTimeForOut = 0.3;
 
 PopWindow::PopWindow(std::string name, std::string_view skinSymbol)
     : View(std::move(name)), _skin(addSkin(skinSymbol)) {
-    scale(0.1, 1, tweenTimeForIn, engine::Ease::BackOut, [this] {
-        _skin.setChildrenTouchable(true);
-        _skin.setTouchable(false);
-        opened();
-    });
+    scale(0.1, 1, tweenTimeForIn, engine::Ease::BackOut, [this] { onFinishedIn(); });
+}
+
+void PopWindow::onFinishedIn() {
+    _skin.setChildrenTouchable(true);
+    _skin.setTouchable(false);
+    opened();
 }
 
 void PopWindow::dispose() {
@@ -24,10 +26,16 @@ void PopWindow::dispose() {
 }
 
 void PopWindow::closeOn(std::string_view child, const char* event) {
-    onTouch(_skin.child(child), [this, event] {
-        closing();
-        scale(1, 0.2, tweenTimeForOut, engine::Ease::BackIn, [this, event] { send(event); });
-    });
+    onTouchOf(child, [this, event] { shrinkAway([this, event] { send(event); }); });
+}
+
+void PopWindow::onTouchOf(std::string_view child, engine::Callback action) {
+    onTouch(_skin.child(child), std::move(action));
+}
+
+void PopWindow::shrinkAway(engine::Callback onClosed) {
+    closing();
+    scale(1, 0.2, tweenTimeForOut, engine::Ease::BackIn, std::move(onClosed));
 }
 
 void PopWindow::scale(double from, double to, double seconds, engine::Ease ease,

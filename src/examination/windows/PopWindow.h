@@ -14,10 +14,15 @@ protected:
 
     // A touch on this child of the skin closes the window, which then sends `event`.
     void closeOn(std::string_view child, const char* event);
+    // A touch on this child of the skin runs `action`.
+    void onTouchOf(std::string_view child, engine::Callback action);
+    // Shrinks the panel away, and then runs `onClosed`.
+    void shrinkAway(engine::Callback onClosed);
     virtual void opened() {}
     virtual void closing() {}
 
 private:
+    void onFinishedIn();
     void scale(double from, double to, double seconds, engine::Ease ease, engine::Callback onDone);
 
     engine::Clip& _skin;

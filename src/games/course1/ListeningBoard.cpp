@@ -46,14 +46,14 @@ void ListeningBoard::ask() {
     speakOwn("word", _game1AnsNum, [this] { onAddGameEvent(true); });
 }
 
-void ListeningBoard::onAddGameEvent(bool on) {
+void ListeningBoard::onAddGame1Event(bool on) {
     Board::onAddGameEvent(on);
     if (on) {
         clip("npc_mc").gotoAndStop(1);
     }
 }
 
-void ListeningBoard::onCardPressed() {
+void ListeningBoard::onGame1ClickEvent() {
     const Boy& boy = _boys.at(_boyNum);
     boy.clip->setPosition(_clickMc->position() + boy.fromCard);
     boy.clip->raise();

@@ -21,8 +21,10 @@ private:
     };
 
     void ask() override;
-    void onAddGameEvent(bool on) override;
-    void onCardPressed() override;
+    void onAddGameEvent(bool on) override { onAddGame1Event(on); }
+    void onCardPressed() override { onGame1ClickEvent(); }
+    void onAddGame1Event(bool on);
+    void onGame1ClickEvent();
 
     void dealTargets();
     void onGame1GetBoyAction();

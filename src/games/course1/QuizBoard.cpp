@@ -38,7 +38,7 @@ void QuizBoard::ask() {
     speakOwn("sound", _game2AnsNum, [this] { onAddGameEvent(true); });
 }
 
-void QuizBoard::onCardPressed() {
+void QuizBoard::onGame2ClickEvent() {
     _game2moveNum = _clickMc->name().back() - '0';
     const int word = pressedWord();
     speakOwn("word", word, [this, word] { word == _game2AnsNum ? praise() : encourage(); });

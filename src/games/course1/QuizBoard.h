@@ -15,7 +15,10 @@ public:
 
 private:
     void ask() override;
-    void onCardPressed() override;
+    void onAddGameEvent(bool on) override { onAddGame2Event(on); }
+    void onCardPressed() override { onGame2ClickEvent(); }
+    void onAddGame2Event(bool on) { Board::onAddGameEvent(on); }
+    void onGame2ClickEvent();
 
     void nextQuestion();
     void praise();

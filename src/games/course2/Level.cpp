@@ -15,8 +15,9 @@ constexpr std::size_t replyCount = 15;
 
 } // namespace
 
-Level::Level(engine::ClipPtr content, int number, SoundName questionSound)
-    : _content(std::move(content)), _number(number), _soundName(questionSound) {
+Level::Level(engine::ClipPtr content, int number, SoundName questionSound, FocusLists focusLists)
+    : _content(std::move(content)), _number(number), _soundName(questionSound),
+      _focusLists(focusLists) {
     startHeadMovie();
 }
 
@@ -115,7 +116,8 @@ void Level::playMovie(std::string_view movie, engine::Callback then) {
     _movie.start(film, std::move(then));
 }
 
-void Level::playSkippableMovie(std::string_view movie, engine::Callback then) {
+void Level::playSkippableMovie(std::string_view movie, const char* focusList,
+                               engine::Callback then) {
     const auto end = [this, then = std::move(then)] {
         _movie.cancel();
         dropInput();
@@ -129,16 +131,15 @@ void Level::playSkippableMovie(std::string_view movie, engine::Callback then) {
         end();
     });
     _listeners += button.onPress(skip);
-    _focusList =
-        keys().hold({fmt::format("Level{}_{}", _number, movie), 0, {{button, "type0", skip}}});
+    _focusList = keys().hold({focusList, 0, {{button, "type0", skip}}});
 }
 
 void Level::startHeadMovie() {
-    playSkippableMovie("headMovie", [this] { startGuideMovie(); });
+    playSkippableMovie("headMovie", _focusLists.headMovie, [this] { startGuideMovie(); });
 }
 
 void Level::startGuideMovie() {
-    playSkippableMovie("guideMovie", [this] { startQuestionPart(); });
+    playSkippableMovie("guideMovie", _focusLists.guideMovie, [this] { startQuestionPart(); });
 }
 
 void Level::startQuestionPart() {
@@ -193,7 +194,7 @@ void Level::enabledControl() {
     for (KeyData& item : items) {
         item.callBackFun = unlessPaused(std::move(item.callBackFun));
     }
-    _focusList = keys().hold({fmt::format("Level{}_questionPart", _number), 0, std::move(items)});
+    _focusList = keys().hold({_focusLists.questionPart, 0, std::move(items)});
 }
 
 void Level::onCorrectReplyOver() {

@@ -28,7 +28,14 @@ protected:
 
     using SoundName = std::string (*)(unsigned course, unsigned word);
 
-    Level(engine::ClipPtr content, int number, SoundName questionSound);
+    // The focus lists pushed during the head movie, the guide movie and the questions.
+    struct FocusLists {
+        const char* headMovie;
+        const char* guideMovie;
+        const char* questionPart;
+    };
+
+    Level(engine::ClipPtr content, int number, SoundName questionSound, FocusLists focusLists);
 
     // Readies the scene, and answers the order in which the words are asked.
     virtual std::vector<int> initContent() = 0;
@@ -72,7 +79,7 @@ protected:
 
 private:
     void playMovie(std::string_view movie, engine::Callback then);
-    void playSkippableMovie(std::string_view movie, engine::Callback then);
+    void playSkippableMovie(std::string_view movie, const char* focusList, engine::Callback then);
     void startHeadMovie();
     void startGuideMovie();
     void startQuestionPart();
@@ -91,6 +98,7 @@ private:
     engine::ClipPtr _content;
     int _number;
     SoundName _soundName;
+    FocusLists _focusLists;
     std::vector<int> _questionIndex_arr;
     int _currentQuestionIndex = 0;
     unsigned _answerTimes = 0;

@@ -6,7 +6,9 @@ namespace games::course2 {
 
 using namespace services;
 
-Level1::Level1(engine::ClipPtr content) : Level(std::move(content), 1, askedWordSound) {}
+Level1::Level1(engine::ClipPtr content)
+    : Level(std::move(content), 1, askedWordSound,
+            {Level1_headMovie, Level1_guideMovie, Level1_questionPart}) {}
 
 std::vector<int> Level1::initContent() {
     for (int slot = 0; slot < optionCount; ++slot) {
@@ -18,11 +20,18 @@ std::vector<int> Level1::initContent() {
 
 void Level1::layOutQuestion() {
     for (int slot = 0; const int option : drawOptions()) {
-        for (engine::Clip* part : {&word(slot), &bee(slot)}) {
-            part->gotoAndStop("normal");
-            part->show();
-        }
-        word(slot++).clip("word_mc").gotoAndStop(option + 1);
+        engine::Clip& shown = word(slot++);
+        shown.gotoAndStop("normal");
+        shown.show();
+        shown.clip("word_mc").gotoAndStop(option + 1);
+    }
+    initBees();
+}
+
+void Level1::initBees() {
+    for (int slot = 0; slot < optionCount; ++slot) {
+        bee(slot).gotoAndStop("normal");
+        bee(slot).show();
     }
 }
 

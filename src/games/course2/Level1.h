@@ -9,9 +9,15 @@ class Level1 : public Level {
 public:
     explicit Level1(engine::ClipPtr content);
 
+    static constexpr const char* Level1_headMovie = "Level1_headMovie";
+    static constexpr const char* Level1_guideMovie = "Level1_guideMovie";
+    static constexpr const char* Level1_questionPart = "Level1_questionPart";
+
 private:
     std::vector<int> initContent() override;
     void layOutQuestion() override;
+    // Each question starts with all the bees home, the one carried last among them.
+    void initBees();
     std::vector<services::KeyData> focusItems() override;
     void onIncorrectReplyOver() override { clearChoice(); }
     void onDelayOver() override { clearChoice(); }

@@ -38,7 +38,9 @@ std::vector<int> initQuestionArr() {
 
 } // namespace
 
-Level2::Level2(engine::ClipPtr content) : Level(std::move(content), 2, askedPhraseSound) {}
+Level2::Level2(engine::ClipPtr content)
+    : Level(std::move(content), 2, askedPhraseSound,
+            {Level2_headMovie, Level2_guideMovie, Level2_questionPart}) {}
 
 std::vector<int> Level2::initContent() {
     for (int slot = 0; slot < optionCount; ++slot) {

@@ -12,6 +12,10 @@ class Level2 : public Level {
 public:
     explicit Level2(engine::ClipPtr content);
 
+    static constexpr const char* Level2_headMovie = "Level2_headMovie";
+    static constexpr const char* Level2_guideMovie = "Level2_guideMovie";
+    static constexpr const char* Level2_questionPart = "Level2_questionPart";
+
 private:
     // Which half of its phrase a nest holds. The numbers end the nests' labels.
     enum class Side { Taught = 0, Other = 1 };

@@ -18,7 +18,7 @@ void BookHelp::loadHelpComEvent(const engine::ClipPtr& root) {
     accessor().get_fun_removeLoading();
     root->setName("bookHelp");
     accessor().get_mc_inTheMiddleContainer().add(root);
-    _film.start(*root, _onClose);
+    _film.start(*root, [this] { helpPlayEvent(); });
     _keys = addKeyListEvent("removeBooksHelp",
                             afterFrameButtons({{root->child("quit_btn"), "02", _onClose}}));
     keys().setKeyboardEnabled(true);

@@ -18,6 +18,8 @@ public:
 
 private:
     void loadHelpComEvent(const engine::ClipPtr& root);
+    // The film has reached its last frame. This destroys the help, so nothing may follow it.
+    void helpPlayEvent() { _onClose(); }
 
     engine::Callback _onClose;
     engine::Load _file;

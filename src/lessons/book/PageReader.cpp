@@ -151,7 +151,7 @@ KeyItems PageReader::pageControls() {
         items.emplace_back(page().word(word), "03", [this, word] { wordClick(word); });
     }
     if (_page > 0) {
-        items.emplace_back(_pageRollBtn->child("prev_btn"), "04", [this] { turnTo(_page - 1); });
+        items.emplace_back(_pageRollBtn->child("prev_btn"), "04", [this] { prevPage(); });
     }
     items.emplace_back(_pageRollBtn->child("next_btn"), "04", [this] { nextPage(); });
     return items;
@@ -223,7 +223,7 @@ void PageReader::animationClick(std::size_t animation) {
         scope->letPlay(clip);
     }
     _animation.pinScope(nullptr);
-    _animation.start(clip, [&clip] { clip.gotoAndStop(1); });
+    _animation.start(clip, [this, animation] { animationPlayEvent(animation); });
 }
 
 void PageReader::HelpBtnClick() {

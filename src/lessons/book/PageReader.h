@@ -52,11 +52,14 @@ private:
     void replaceKeys(const char* name, const KeyItems& items = {});
 
     void nextPage();
+    void prevPage() { turnTo(_page - 1); }
     void turnTo(std::size_t target);
     void MoveComHandler();
     void SentenceHornClick();
     void wordClick(std::size_t word);
     void animationClick(std::size_t animation);
+    // The small animation has reached its last frame.
+    void animationPlayEvent(std::size_t animation) { page().animation(animation).gotoAndStop(1); }
     void HelpBtnClick();
     void loadHelp();
     void removeHelp();

@@ -37,7 +37,11 @@ void ClassroomModule::load(const char* file, Stage start) {
 
 void ClassroomModule::startAnimationEvent(const engine::ClipPtr& root) {
     accessor().get_fun_gotoSideFrameHandler(ModuleEvent::CURRENT_LEARN_MODULE);
-    _intro.start(*root, [this] { load("ClassroomLearn", &ClassroomModule::startLearnEvent); });
+    _intro.start(*root, [this] { bookAnimationEvent(); });
+}
+
+void ClassroomModule::bookAnimationEvent() {
+    load("ClassroomLearn", &ClassroomModule::startLearnEvent);
 }
 
 void ClassroomModule::startLearnEvent(const engine::ClipPtr& root) {

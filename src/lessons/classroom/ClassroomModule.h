@@ -20,6 +20,7 @@ private:
 
     void load(const char* file, Stage start);
     void startAnimationEvent(const engine::ClipPtr& root);
+    void bookAnimationEvent();
     void startLearnEvent(const engine::ClipPtr& root);
     void startComAnimationEvent(const engine::ClipPtr& root);
     void continueClick();

@@ -53,7 +53,7 @@ void ControlPanel::replayStrokes() {
     if (!_teachingStrokes) {
         // The board lies over the strokes. It still takes the finger while it is out of sight.
         _blackboard.setAlpha(0);
-        _strokes.start(strokeOrder(), [this] { endStrokes(); });
+        _strokes.start(strokeOrder(), [this] { OrderEvent(); });
     }
 }
 
@@ -76,7 +76,7 @@ void ControlPanel::setWriting(bool on) {
     _boardPress = {};
     if (on) {
         _boardPress = _blackboard.onPress(
-            [this](const engine::PointerEvent& press) { _ink.press(press.position); });
+            [this](const engine::PointerEvent& press) { _ink.onmousedown(press.position); });
     }
 }
 

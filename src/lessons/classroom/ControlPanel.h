@@ -36,6 +36,8 @@ private:
     engine::Clip& strokeOrder() const { return _control.clip("describe_mc/_mc"); }
     void setWriting(bool on);
     void endStrokes();
+    // The replayed stroke order has reached its end.
+    void OrderEvent() { endStrokes(); }
 
     engine::Clip& _control;
     engine::Node& _blackboard;

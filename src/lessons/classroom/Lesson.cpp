@@ -20,6 +20,10 @@ Lesson::Lesson(engine::ClipPtr root, unsigned course, TemporarySounds& voice, Cl
     : _root(std::move(root)), _voice(voice), _keys(keys), _handlers(std::move(handlers)),
       _words(*_root, course), _board(*_root), _panel(*_root),
       _sequence(_board, _panel, voice), _chosen{course, 0} {
+    initClassroomLearn();
+}
+
+void Lesson::initClassroomLearn() {
     listen({});
     _keys.show("startReadWord", visibleOnly(wordItems("02", "03")), 0);
     _voice.makeGameSound("$_classroomGuideMp3");
@@ -47,7 +51,7 @@ void Lesson::SelectWord(unsigned index) {
         listen({.words = false, .board = _live.board});
     }
     _words.markChosen(index);
-    _sequence.start(_chosen, [this] { finishTeaching(); });
+    _sequence.startTeachingHandler(_chosen, [this] { finishTeaching(); });
 }
 
 void Lesson::changeWord() {
@@ -156,8 +160,8 @@ Lesson::Items Lesson::boardItems() {
 Lesson::Items Lesson::panelItems() {
     return {{_panel.horn(), "01", [this] { picHornClick(); }},
             {_panel.closeButton(), "01", [this] { picCloseClick(); }},
-            {_panel.previousButton(), "02", [this] { picStepClick(_panel.term() - 1); }},
-            {_panel.nextButton(), "02", [this] { picStepClick(_panel.term() + 1); }}};
+            {_panel.previousButton(), "02", [this] { picPrevClick(); }},
+            {_panel.nextButton(), "02", [this] { picNextClick(); }}};
 }
 
 void Lesson::showSelfStudyKeys() {
@@ -176,21 +180,26 @@ void Lesson::listen(Live live) {
     if (_paused) {
         return;
     }
-    const auto answerTaps = [this](const Items& items) {
-        for (const KeyData& item : items) {
-            _taps += item.btn->onClick(item.callBackFun);
-        }
-    };
     if (live.words) {
         answerTaps(wordItems("", ""));
     }
     if (live.board) {
-        answerTaps(boardItems());
-        _taps += _board.writeButton().onClick([this] { controlWriteClick(); });
-        _taps += _board.eraser().onClick([this] { controlEliminateClick(); });
+        controlList();
     }
     if (live.panel) {
         answerTaps(panelItems());
+    }
+}
+
+void Lesson::controlList() {
+    answerTaps(boardItems());
+    _taps += _board.writeButton().onClick([this] { controlWriteClick(); });
+    _taps += _board.eraser().onClick([this] { controlEliminateClick(); });
+}
+
+void Lesson::answerTaps(const Items& items) {
+    for (const KeyData& item : items) {
+        _taps += item.btn->onClick(item.callBackFun);
     }
 }
 

@@ -32,6 +32,7 @@ private:
         bool panel = false;
     };
 
+    void initClassroomLearn();
     void SelectWord(unsigned index);
     void changeWord();
     void finishTeaching();
@@ -45,6 +46,8 @@ private:
     void controlSpeechClick(unsigned term);
 
     void picHornClick();
+    void picPrevClick() { picStepClick(_panel.term() - 1); }
+    void picNextClick() { picStepClick(_panel.term() + 1); }
     void picStepClick(unsigned term);
     void picCloseClick();
 
@@ -54,6 +57,9 @@ private:
     Items panelItems();
     void showSelfStudyKeys();
     void listen(Live live);
+    // Attaches the taps of the self-study controls; `listen` detaches them with the rest.
+    void controlList();
+    void answerTaps(const Items& items);
 
     engine::ClipPtr _root;
     services::TemporarySounds& _voice;

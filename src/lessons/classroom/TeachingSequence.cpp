@@ -9,7 +9,7 @@ constexpr int gapTicks = 30;
 
 } // namespace
 
-void TeachingSequence::start(CourseWord word, engine::Callback onTaught) {
+void TeachingSequence::startTeachingHandler(CourseWord word, engine::Callback onTaught) {
     _word = word;
     _onTaught = std::move(onTaught);
     _board.show(word);

@@ -15,7 +15,7 @@ public:
     TeachingSequence& operator=(const TeachingSequence&) = delete;
 
     // `onTaught` comes after the last term, with the panel still down.
-    void start(CourseWord word, engine::Callback onTaught);
+    void startTeachingHandler(CourseWord word, engine::Callback onTaught);
     void cancel() { _wait = {}; }
 
 private:

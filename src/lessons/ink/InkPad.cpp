@@ -16,19 +16,21 @@ InkPad::InkPad(engine::Clip& clip, const engine::Rect& bounds) : _bounds(bounds)
     clip.add(_graphicsMc);
 }
 
-bool InkPad::press(engine::Point point) {
+bool InkPad::onmousedown(engine::Point point) {
     if (!inside(point)) {
         return false;
     }
     lift();
     _graphicsMc->beginStroke(point, penWidth, penColor);
-    _stroke += engine::stage().onMove([this](const engine::PointerEvent& move) {
-        if (inside(move.position)) {
-            _graphicsMc->lineTo(move.position);
-        }
-    });
-    _stroke += engine::stage().onRelease([this] { lift(); });
+    _stroke += engine::stage().onMove(std::bind_front(&InkPad::onmousemove, this));
+    _stroke += engine::stage().onRelease([this] { onmouseup(); });
     return true;
+}
+
+void InkPad::onmousemove(const engine::PointerEvent& move) {
+    if (inside(move.position)) {
+        _graphicsMc->lineTo(move.position);
+    }
 }
 
 void InkPad::clear() {

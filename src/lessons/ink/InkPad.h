@@ -14,11 +14,13 @@ public:
     InkPad& operator=(const InkPad&) = delete;
 
     // Starts a stroke that lasts until the finger is lifted. False for a point outside.
-    bool press(engine::Point point);
+    bool onmousedown(engine::Point point);
     void lift() { _stroke = {}; }
     void clear();
 
 private:
+    void onmousemove(const engine::PointerEvent& move);
+    void onmouseup() { lift(); }
     bool inside(engine::Point point) const;
 
     engine::Rect _bounds;

@@ -36,17 +36,19 @@ WordCard::WordCard(engine::Container& layer, CourseWord word)
     const auto onPress = [this](const char* name, engine::Callback action) {
         _presses += onPressWithClick(_card->child(name), std::move(action));
     };
-    onPress("horn_mc", [this, &horn] { say(_word.sound(), horn); });
-    onPress("terms_pic", [this] { say(_word.termSound(_term), termHorn()); });
-    onPress("next_mc", [this] { showTerm(_term + 1); });
-    onPress("prev_mc", [this] { showTerm(_term - 1); });
+    onPress("horn_mc", [this] { HornDown(); });
+    onPress("terms_pic", [this] { termsDown(); });
+    onPress("next_mc", [this] { NextDown(); });
+    onPress("prev_mc", [this] { PrevDown(); });
     onPress("order_btn", [this] { OrderDown(); });
-    onPress("rubber_btn", [this] { _ink.clear(); });
-    _presses += _card->child("write_mc").onPress([this](const engine::PointerEvent& press) {
-        if (_ink.press(press.position)) {
-            accessor().clickSoundHandler();
-        }
-    });
+    onPress("rubber_btn", [this] { RubberDown(); });
+    _presses += _card->child("write_mc").onPress(std::bind_front(&WordCard::onmousedown, this));
+}
+
+void WordCard::onmousedown(const engine::PointerEvent& press) {
+    if (_ink.onmousedown(press.position)) {
+        accessor().clickSoundHandler();
+    }
 }
 
 void WordCard::pause() {

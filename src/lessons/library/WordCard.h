@@ -17,6 +17,12 @@ public:
     void resume();
 
 private:
+    void HornDown() { say(_word.sound(), _card->clip("horn_mc")); }
+    void termsDown() { say(_word.termSound(_term), termHorn()); }
+    void NextDown() { showTerm(_term + 1); }
+    void PrevDown() { showTerm(_term - 1); }
+    void RubberDown() { _ink.clear(); }
+    void onmousedown(const engine::PointerEvent& press);
     void say(const std::string& sound, engine::Clip& horn);
     void restHorn();
     void showTerm(unsigned term);

@@ -15,23 +15,28 @@ void WordCardHandler::initWordCard(engine::Container& layer, CourseWord word, St
 
 void WordCardHandler::initCare(engine::Container& layer, CourseWord word) {
     removeCareShow();
+    _layer = &layer;
+    _word = word;
     engine::Clip& card = _card.emplace(layer, word).clip();
-    _presses += onPressWithClick(card.child("bg_mc"), [this] {
-        removeCareShow();
-        _returnFun();
-    });
+    _presses += onPressWithClick(card.child("bg_mc"), [this] { BgDown(); });
 
     const engine::ClipPtr steps = LoadMovieClip::sceneLoadHandler(&card, "$_wordCardGoto_mc");
     steps->setVisible(_steps != Steps::None);
-    const auto offerStep = [&](const char* name, bool exists, unsigned place) {
-        const CourseWord target = CourseWord::at(place);
+    const auto offerStep = [&](const char* name, bool exists, unsigned place,
+                               void (WordCardHandler::*step)()) {
         engine::Node& button = steps->child(name);
-        button.setVisible(exists &&
-                          (_steps == Steps::AcrossCourses || target.course == word.course));
-        _presses += onPressWithClick(button, [this, &layer, target] { initCare(layer, target); });
+        button.setVisible(exists && (_steps == Steps::AcrossCourses ||
+                                     CourseWord::at(place).course == word.course));
+        _presses += onPressWithClick(button, std::bind_front(step, this));
     };
-    offerStep("prev_word", word.place() > 0, word.place() - 1);
-    offerStep("next_word", word.place() + 1 < CourseWord::total, word.place() + 1);
+    offerStep("prev_word", word.place() > 0, word.place() - 1, &WordCardHandler::prevWord);
+    offerStep("next_word", word.place() + 1 < CourseWord::total, word.place() + 1,
+              &WordCardHandler::nextWord);
+}
+
+void WordCardHandler::BgDown() {
+    removeCareShow();
+    _returnFun();
 }
 
 void WordCardHandler::stopFun() {

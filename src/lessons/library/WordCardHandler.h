@@ -22,8 +22,13 @@ public:
 
 private:
     void initCare(engine::Container& layer, CourseWord word);
+    void prevWord() { initCare(*_layer, CourseWord::at(_word.place() - 1)); }
+    void nextWord() { initCare(*_layer, CourseWord::at(_word.place() + 1)); }
+    void BgDown();
 
     Steps _steps = Steps::None;
+    engine::Container* _layer = nullptr; // with the card that is shown
+    CourseWord _word;
     engine::Callback _returnFun;
     std::optional<WordCard> _card;
     engine::Connections _presses;

@@ -47,12 +47,12 @@ void WordLibHandler::list() {
         _controls += onPressWithClick(control, std::move(action));
     };
     const engine::Clip& screen = *_wordLibMc;
-    onPress(screen.child("close_btn"), _quitFun);
+    onPress(screen.child("close_btn"), [this] { CloseBtnDown(); });
     onPress(screen.child("all_mc"), [this] { AllDown(); });
-    onPress(screen.child("page_prev_btn"), [this] { turnWordPage(_wordPage - 1); });
-    onPress(screen.child("page_next_btn"), [this] { turnWordPage(_wordPage + 1); });
-    onPress(screen.child("course_prev_btn"), [this] { turnCoursePage(_coursePage - 1); });
-    onPress(screen.child("course_next_btn"), [this] { turnCoursePage(_coursePage + 1); });
+    onPress(screen.child("page_prev_btn"), [this] { PagePrevDown(); });
+    onPress(screen.child("page_next_btn"), [this] { PageNextDown(); });
+    onPress(screen.child("course_prev_btn"), [this] { CoursePrevDown(); });
+    onPress(screen.child("course_next_btn"), [this] { CourseNextDown(); });
     for (unsigned tile = 0; tile < WordLibShow::tileCount; ++tile) {
         onPress(_wordLibShow->tile(tile),
                 [this, tile] { CourseSelectDown(_coursePage * WordLibShow::tileCount + tile); });

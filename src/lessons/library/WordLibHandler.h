@@ -24,9 +24,14 @@ private:
 
     void list();
     void setView(View view, std::optional<unsigned> course = {});
+    void CloseBtnDown() { _quitFun(); }
     void CourseSelectDown(unsigned course);
+    void CoursePrevDown() { turnCoursePage(_coursePage - 1); }
+    void CourseNextDown() { turnCoursePage(_coursePage + 1); }
     void turnCoursePage(unsigned page);
     void AllDown();
+    void PagePrevDown() { turnWordPage(_wordPage - 1); }
+    void PageNextDown() { turnWordPage(_wordPage + 1); }
     void turnWordPage(unsigned page);
     void TxtChangeEvent();
     void WordSelectDown(unsigned slot);

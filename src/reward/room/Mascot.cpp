@@ -11,10 +11,14 @@ Mascot::Mascot(engine::ClipPtr root) : _root(std::move(root)) {
 void Mascot::onAddBoyAction(Form form, std::string_view label, engine::Callback onEnd) {
     _form = form;
     start(label);
-    _action.start(animation(), [this, onEnd = std::move(onEnd)] {
-        start(repertoire(_form).idle);
-        services::callIfSet(onEnd);
-    });
+    _onEnd = std::move(onEnd);
+    _action.start(animation(), [this] { onPlayerEvent(); });
+}
+
+void Mascot::onPlayerEvent() {
+    const engine::Callback onEnd = std::exchange(_onEnd, {});
+    start(repertoire(_form).idle);
+    services::callIfSet(onEnd);
 }
 
 void Mascot::start(std::string_view label) {

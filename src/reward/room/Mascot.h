@@ -18,9 +18,12 @@ public:
 private:
     engine::Clip& animation() const { return _root->clip("mc"); }
     void start(std::string_view label);
+    // The action has reached its end: back to the idle, then its end action.
+    void onPlayerEvent();
 
     engine::ClipPtr _root;
     Form _form = Form::Normal;
+    engine::Callback _onEnd; // of the action that plays
     services::PlayThrough _action;
 };
 

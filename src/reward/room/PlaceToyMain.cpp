@@ -60,19 +60,19 @@ void PlaceToyMain::showNewReward() {
     _toSave.onSaveMessage();
 
     for (const char* control : {"action_mc", "click_btn", "close_btn", "sure_btn"}) {
-        _newRewardClicks += window.child(control).onClick([this] { closeNewReward(); });
+        _newRewardClicks += window.child(control).onClick([this] { onGetNewClickEvent(); });
     }
     _newRewardClicks += window.child("story_mc").onClick([this] {
-        closeNewReward();
+        onGetNewClickEvent();
         onGetStoryEvent();
     });
     _newRewardClicks += window.child("toy_mc").onClick([this] {
-        closeNewReward();
+        onGetNewClickEvent();
         onGetToysEvent();
     });
 }
 
-void PlaceToyMain::closeNewReward() {
+void PlaceToyMain::onGetNewClickEvent() {
     acknowledge();
     clearFlag(Flag::newAll);
     _mainMc->child("getNew_mc").hide();
@@ -93,10 +93,10 @@ void PlaceToyMain::onAddEvent() {
         const Form form = names.form;
         _controls +=
             _mainMc->child(names.button).onClick([this, form] { onGetBoyActionEvent(form); });
+        const auto press = form == Form::Normal ? &PlaceToyMain::onNormalActionClickEvent
+                                                : &PlaceToyMain::onSuperActionClickEvent;
         for (int number = 1; number <= panel(form).size(); ++number) {
-            const Action action{form, number};
-            _controls +=
-                panel(form).control(number).onClick([this, action] { onActionClickEvent(action); });
+            _controls += panel(form).control(number).onClick(std::bind_front(press, this, number));
         }
     }
     for (std::size_t spot = 0; spot < repertoire(Form::Normal).reactions.size(); ++spot) {

@@ -21,7 +21,7 @@ private:
 
     void showMarks();
     void showNewReward();
-    void closeNewReward();
+    void onGetNewClickEvent();
     void onLoaderSuperManCompleteEvent(const engine::ClipPtr& root);
 
     // Binds the room's controls, as one set.
@@ -29,6 +29,8 @@ private:
     void onGetBoyActionEvent(Form form);
     void transform(Form form);
     void slideIn(Form form, engine::Callback onDone = {});
+    void onNormalActionClickEvent(int number) { onActionClickEvent({Form::Normal, number}); }
+    void onSuperActionClickEvent(int number) { onActionClickEvent({Form::Super, number}); }
     void onActionClickEvent(Action action);
     void onBodyClickEvent(std::size_t spot);
     void onGetToysEvent() { openShelf(Flag::newToy, RewardEvent::toys); }

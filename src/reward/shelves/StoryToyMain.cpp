@@ -15,15 +15,15 @@ void StoryToyMain::onStoryToy(engine::ClipPtr root) {
     offerPlay(false);
 }
 
-void StoryToyMain::startItem(int /*number*/, const engine::ClipPtr& root) {
+void StoryToyMain::onLoadToyStoryComplete(const engine::ClipPtr& root) {
     overlay().show();
     _overlayClicks += overlay().child("stop_btn").onClick([this] { onStoryStopClickEvent(); });
     _overlayClicks += overlay().child("play_btn").onClick([this] { onStoryPlayClickEvent(); });
     _overlayClicks += overlay().child("back_btn").onClick([this] {
         acknowledge();
-        backToTiles();
+        onDeleStory();
     });
-    _story.start(*root, [this] { backToTiles(); });
+    _story.start(*root, [this] { onDeleStory(); });
     services::accessor().get_fun_mainBgSoundHandler(false);
 }
 

@@ -12,12 +12,16 @@ public:
     void onStoryToy(engine::ClipPtr root);
 
 private:
-    void startItem(int number, const engine::ClipPtr& root) override;
+    void startItem(int /*number*/, const engine::ClipPtr& root) override {
+        onLoadToyStoryComplete(root);
+    }
     // The pause scope holds the story, and leaves one that the child stopped stopped.
     void pauseItem() override {}
     void resumeItem() override {}
     void closeItem() override;
 
+    void onLoadToyStoryComplete(const engine::ClipPtr& root);
+    void onDeleStory() { backToTiles(); }
     void onStoryStopClickEvent();
     void onStoryPlayClickEvent();
     void offerPlay(bool stopped);

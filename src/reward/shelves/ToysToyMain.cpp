@@ -9,9 +9,9 @@ ToysToyMain::ToysToyMain()
              .emptySound = "$nullToySound",
              .lockedSound = "$haveNoToySound"}) {}
 
-void ToysToyMain::startItem(int number, const engine::ClipPtr& root) {
+void ToysToyMain::onLoadToyGameComplete(int number, const engine::ClipPtr& root) {
     _toy = createToy(number, root);
-    _toyLeft = root->on(RewardEvent::back, [this] { backToTiles(); });
+    _toyLeft = root->on(RewardEvent::back, [this] { onDeleToyGame(); });
 }
 
 void ToysToyMain::closeItem() {

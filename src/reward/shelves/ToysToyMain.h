@@ -13,7 +13,11 @@ public:
     void onToysToy(engine::ClipPtr root) { onInit(std::move(root)); }
 
 private:
-    void startItem(int number, const engine::ClipPtr& root) override;
+    void startItem(int number, const engine::ClipPtr& root) override {
+        onLoadToyGameComplete(number, root);
+    }
+    void onLoadToyGameComplete(int number, const engine::ClipPtr& root);
+    void onDeleToyGame() { backToTiles(); }
     void pauseItem() override { _toy->onStopGame(); }
     void resumeItem() override { _toy->onPlayGame(); }
     void closeItem() override;

@@ -82,10 +82,14 @@ void Toy9Main::place(int cell) {
     }
 }
 
+int Toy9Main::getNum(int cell) const {
+    const int frame = clip("que_mc", cell).frame();
+    return frame > empty ? frame - empty : frame;
+}
+
 bool Toy9Main::solved() const {
     for (int cell = 1; cell <= cellCount; ++cell) {
-        const int picture = clip("que_mc", cell).frame() % empty;
-        if (picture != valueOf(puzzles.at(_randomNum - 1).solution, cell)) {
+        if (getNum(cell) != valueOf(puzzles.at(_randomNum - 1).solution, cell)) {
             return false;
         }
     }

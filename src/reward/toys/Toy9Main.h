@@ -14,6 +14,8 @@ private:
     void setUp();
     void choose(int picture);
     void place(int cell);
+    // The picture in the cell, 1 to 4, or `empty`.
+    int getNum(int cell) const;
     bool solved() const;
 
     int _randomNum;  // which puzzle

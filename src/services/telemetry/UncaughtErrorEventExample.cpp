@@ -53,18 +53,18 @@ std::string escaped(std::string_view information) {
 UncaughtErrorEventExample::UncaughtErrorEventExample(const IMainClass& mainClass,
                                                      ReportSettings settings)
     : _mainClass(mainClass), _settings(std::move(settings)) {
-    if (!_settings.url.empty()) {
+    if (!_settings.XML_URL_DATA.empty()) {
         _listener = engine::onUncaughtError([this] { report(); });
     }
 }
 
 void UncaughtErrorEventExample::report() {
     const std::string information = escaped(describeError() + "KWF" + engine::host().systemName());
-    std::string body = "email=" + _settings.email + "&information=" + information;
+    std::string body = "email=" + _settings.emailStr + "&information=" + information;
     body += fmt::format("。&labelName=来自_App_{}错误信息反馈，第{}课模块{}安装时间是:{}",
                         softwareName, _mainClass.get_uint_currentCourse(),
                         _mainClass.get_currentStateStr(), progress().get_firstOpenTimer());
-    _outbox.post({_settings.url, std::move(body)});
+    _outbox.post({_settings.XML_URL_DATA, std::move(body)});
 }
 
 } // namespace services

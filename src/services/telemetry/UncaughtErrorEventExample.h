@@ -7,8 +7,8 @@ namespace services {
 class IMainClass;
 
 struct ReportSettings {
-    std::string url; // no report is sent without one
-    std::string email;
+    std::string XML_URL_DATA; // the report endpoint; no report is sent without one
+    std::string emailStr;     // the recipient of the reports
 };
 
 // A notification of failure that is thrown because nobody listens for it.

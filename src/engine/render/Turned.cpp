@@ -126,9 +126,19 @@ void paintTurned(const Raster& source, const Matrix& matrix, double alpha, const
     if (left >= right || top >= bottom || opacity == 0 || !matrix.invertible()) {
         return;
     }
+    // Whole pixels of the shift only move the picture, so that turning it into a raster of its own
+    // and copying that here gives the same pixels as turning it here. The rest of the shift is put
+    // on the grid of the fixed point.
+    const double placedX = std::round(matrix.tx * one) / one;
+    const double placedY = std::round(matrix.ty * one) / one;
+    const auto shiftX = static_cast<int>(std::floor(placedX));
+    const auto shiftY = static_cast<int>(std::floor(placedY));
+    Matrix local = matrix;
+    local.tx = placedX - shiftX;
+    local.ty = placedY - shiftY;
     // From a pixel's centre to the place in the source, less half a pixel: whole numbers are then
     // the centres of source pixels.
-    const Matrix back = matrix.inverted();
+    const Matrix back = local.inverted();
     const auto fixed = [](double value) {
         return static_cast<std::int64_t>(std::llround(value * one));
     };
@@ -144,12 +154,13 @@ void paintTurned(const Raster& source, const Matrix& matrix, double alpha, const
     };
 
     for (int y = top; y < bottom; ++y) {
-        const double centre = y + 0.5;
+        const double centre = y - shiftY + 0.5;
         // The same for every pixel of the row, whichever part of it is drawn.
         const std::int64_t rowU = fixed(back.c * centre + back.tx + back.a * 0.5 - 0.5);
         const std::int64_t rowV = fixed(back.d * centre + back.ty + back.b * 0.5 - 0.5);
-        int first = left;
-        int last = right;
+        // Columns from here on count from the shift.
+        int first = left - shiftX;
+        int last = right - shiftX;
         const double startU = static_cast<double>(rowU) / one;
         const double startV = static_cast<double>(rowV) / one;
         narrow(startU, back.a, -1, sourceWidth, first, last);
@@ -191,9 +202,9 @@ void paintTurned(const Raster& source, const Matrix& matrix, double alpha, const
             }
             const std::uint32_t cover = pixel >> 24;
             if (cover == 255) {
-                out[x] = pixel;
+                out[x + shiftX] = pixel;
             } else if (pixel != 0) {
-                out[x] = pixel + scale(out[x], 255 - cover);
+                out[x + shiftX] = pixel + scale(out[x + shiftX], 255 - cover);
             }
         };
         int x = first;
@@ -226,7 +237,7 @@ void paintTurned(const Raster& source, const Matrix& matrix, double alpha, const
                 paintOne(x);
                 paintOne(x + 1);
             } else if (any != 0) {
-                blendTwo(top, bottom, across, down, opacity, out + x);
+                blendTwo(top, bottom, across, down, opacity, out + x + shiftX);
             }
         }
 #endif

@@ -36,7 +36,7 @@ bench: $(BUILD)/build.ninja
 	$(BUILD)/glyphora-bench $(ARGS)
 
 install: build
-	cmake --install $(BUILD) --prefix $(PREFIX)
+	cmake --install $(BUILD) --prefix $(PREFIX) --strip
 
 format: setup
 	$(CPP_FILES) | xargs -0 clang-format -i

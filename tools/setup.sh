@@ -7,12 +7,14 @@ cd "$(dirname "$0")/.."
 # What it is for: Debian packages.
 NEEDS=(
     "building: g++ cmake ninja-build ccache mold pkgconf python3"
+    "the manual page: help2man"
     "the window, drawing and text: libsdl2-dev libcairo2-dev librsvg2-dev libpango1.0-dev libfontconfig-dev"
     "sound, files, options and HTTP: libopusfile-dev nlohmann-json3-dev libcli11-dev libfmt-dev"
     "fonts: fonts-arphic-gkai00mp fonts-sil-andika"
     "speech: gcin-voice praat"
     "music and effects: fluidsynth fluid-soundfont-gm opus-tools sox libsox-fmt-base"
-    "tests: libgtest-dev libgmock-dev xvfb xauth xdotool"
+    "tests: libgtest-dev libgmock-dev xvfb xauth xdotool openbox x11-utils"
+    "checking what is installed: desktop-file-utils appstream groff-base"
     "formatting: black clang-format"
 )
 # The content ships the licences of these, which slim systems leave out when they install them.

@@ -112,7 +112,7 @@ def movie(root):
         shot.show(motions.bobbing(picture("duck", 130), 4), at=(700, 550))
         boy.start("pointing")
         text = "小鸭子在池塘里游来游去，我们一起去看看它吧！"
-        pinyin = "xiǎo yā zi zài chí táng lǐ yóu lái yóu qù wǒ men yī qǐ qù kàn kan tā ba"
+        pinyin = "xiǎo yā zi zài chí táng lǐ yóu lái yóu qù wǒ men yì qǐ qù kàn kan tā ba"
         shot.say(text, pinyin, by=boy)
     with film.shot(backdrops.sunset()) as shot:
         shot.actor(cast.BERRY, at=(100, 640)).walk((330, 640), 50)

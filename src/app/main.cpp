@@ -1,4 +1,5 @@
 #include "app/Application.h"
+#include "app/Identity.h"
 #include "engine/Runtime.h"
 #include "engine/content/ContentFolder.h"
 #include "engine/host/WindowHost.h"
@@ -6,6 +7,7 @@
 #include <CLI/CLI.hpp>
 
 #include <iostream>
+#include <string_view>
 
 namespace {
 
@@ -16,10 +18,40 @@ void play(bool windowed, engine::Runtime::Options options) {
     if (options.dataFolder.empty()) {
         options.dataFolder = engine::WindowHost::defaultDataFolder("glyphora");
     }
-    engine::WindowHost host({.title = "Glyphora", .windowed = windowed});
+    engine::WindowHost host({.title = "Glyphora",
+                             .className = "glyphora",
+                             .icon = std::string(app::icon),
+                             .windowed = windowed});
     engine::Runtime runtime(host, options);
     [[maybe_unused]] app::Application application;
     host.run(runtime);
+}
+
+// The manual page is made from these, with help2man.
+constexpr std::string_view description =
+    "Glyphora teaches children of about four to read Chinese characters through stories: a\n"
+    "picture book read aloud, a classroom that shows each character's sound and strokes, and a\n"
+    "game. It opens full screen; everything in it is spoken, and it is played by touch, mouse or\n"
+    "keys.";
+constexpr std::string_view footer = R"(Keys:
+  arrows         move the red focus glow
+  Enter          works the button with the glow
+  Escape         back: in a course, asks before it leaves; elsewhere, asks whether to quit
+
+Environment:
+  GLYPHORA_REPORT_URL    where a crash report is posted, by http or https
+  GLYPHORA_REPORT_EMAIL  the recipient named in each crash report
+  With neither set, nothing leaves the computer.
+
+Files:
+  ~/.local/share/glyphora/  the child's progress, or $XDG_DATA_HOME/glyphora/ where that is set)";
+
+std::string versionText() {
+    return "glyphora " + std::string(app::version) +
+           "\nCopyright (C) 2026 the Glyphora developers"
+           "\nLicense GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>."
+           "\nThis is free software: you are free to change and redistribute it."
+           "\nThere is NO WARRANTY, to the extent permitted by law.";
 }
 
 } // namespace
@@ -28,7 +60,9 @@ int main(int argc, char** argv) try {
     bool windowed = false;
     engine::Runtime::Options options;
 
-    CLI::App commandLine("Glyphora teaches young children to read Chinese characters.", "glyphora");
+    CLI::App commandLine(std::string(description), "glyphora");
+    commandLine.footer(std::string(footer));
+    commandLine.set_version_flag("--version", versionText(), "Print the version and exit");
     commandLine.add_flag("--windowed", windowed, "Open a resizable window, not the full screen");
     commandLine.add_option("--data-dir", options.dataFolder, "Where the child's progress is kept")
         ->type_name("DIR");

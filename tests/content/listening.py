@@ -27,17 +27,52 @@ def decode(sound: Sound) -> list[float]:
     return unpack(run("opusdec", "--quiet", "--float", "--rate", RATE, sound.path, "-"))
 
 
-def pitches(sound: Sound) -> list[list[float]]:
-    """For each syllable, its pitch every 10 ms in semitones over 200 Hz."""
+PITCH_STEP = 0.01
+
+
+def pitch_track(sound: Sound) -> list[list[tuple[float, float]]]:
+    """For each syllable, the time of each voiced frame and its pitch in semitones over 200 Hz."""
     with tempfile.TemporaryDirectory() as folder:
         run("opusdec", "--quiet", sound.path, Path(folder, "sound.wav"))
         Path(folder, "pitch.praat").write_text(PITCH_SCRIPT)
         lines = run("praat_nogui", "--run", Path(folder, "pitch.praat")).splitlines()
     frames = [tuple(map(float, line.split())) for line in lines]
     return [
-        [12 * math.log2(hertz / 200) for time, hertz in frames if start <= time < end]
+        [(time, 12 * math.log2(hertz / 200)) for time, hertz in frames if start <= time < end]
         for start, end in sound.syllables
     ]
+
+
+def pitches(sound: Sound) -> list[list[float]]:
+    """For each syllable, its pitch every 10 ms in semitones over 200 Hz."""
+    return [[semitones for _, semitones in track] for track in pitch_track(sound)]
+
+
+def stray_pitch(track: list[tuple[float, float]], leap: float) -> float:
+    """The seconds of a syllable's voice that a leap of pitch sets apart from the rest of it.
+
+    A contour moves on by less than `leap` semitones from one frame to the next. Voice on the far
+    side of a greater leap from the syllable's longest even run follows some other pitch.
+    """
+    runs: list[list[float]] = []
+    for at, (time, semitones) in enumerate(track):
+        if not at or time - track[at - 1][0] > 1.5 * PITCH_STEP:
+            runs.append([])
+        elif abs(semitones - track[at - 1][1]) > leap:
+            runs.append([])
+        runs[-1].append(semitones)
+    if not runs:
+        return 0.0
+    main = max(range(len(runs)), key=lambda at: len(runs[at]))
+    stray = [
+        run
+        for at, run in enumerate(runs)
+        if at < main
+        and abs(run[-1] - runs[at + 1][0]) > leap
+        or at > main
+        and abs(run[0] - runs[at - 1][-1]) > leap
+    ]
+    return sum(map(len, stray)) * PITCH_STEP
 
 
 def heard_tone(pitch: list[float]) -> int | None:

@@ -16,12 +16,12 @@ from tools.content.paths import ROOT
 # A course, a text and what replaces it to spoil the file, and the complaint after the file's name.
 FAULTS = (
     (1, "[[pages]]", "[[pages", ": Expected"),
-    (1, 'picture = "lotus"', 'image = "lotus"', ", word 1, term 2: needs 'picture'"),
+    (1, 'picture = "lotus-on-stem"', 'image = "lotus-on-stem"', ", word 1, term 2: needs 'picture'"),
     (1, '"hé huā"', '"héhuā"', ", word 1, term 2: 荷花 has 2 characters and 1 syllables"),
     (1, '"hé huā"', '"he2 huā"', ", word 1, term 2: 'he2' is not a syllable"),
     (1, '"hé huā"', '"hé huà"', ", word 1: 荷花 does not hold 花 read as huā"),
     (1, "荷花", "荷叶", ", word 1: 荷叶 does not hold 花"),
-    (1, '"lotus"', '"rose"', ", word 1: two terms or pictures are the same"),
+    (1, '"lotus-on-stem"', '"rose"', ", word 1: two terms or pictures are the same"),
     (1, '{ text = "蜜蜂", pinyin = "mì fēng" }', '{ text = "蜂王", pinyin = "fēng wáng" }',
      ", word 5: the phrase must hold 蜜"),
     (1, '"大树", "小河"', '"小河", "大树"', ", page 2: 大树 is not in the sentence"),

@@ -3,6 +3,7 @@
 import re
 import tempfile
 import unittest
+from collections import defaultdict
 from pathlib import Path
 from unittest import mock
 from xml.etree import ElementTree
@@ -29,6 +30,18 @@ def drawn(source: str) -> str:
 
 
 class PicturesTest(unittest.TestCase):
+    def test_each_picture_of_the_curriculum_shows_one_word(self):
+        """A child matches a picture to a word, so two words may not share one."""
+        shown = defaultdict(set)
+        for course in curriculum.courses():
+            for word in course.words:
+                shown[word.picture].add(word.phrase.text)
+                for term in word.terms:
+                    shown[term.picture].add(term.text)
+            for book_word in course.book_words:
+                shown[book_word.picture].add(book_word.text)
+        self.assertEqual({name: words for name, words in shown.items() if len(words) > 1}, {})
+
     def test_every_picture_of_the_curriculum_is_whole_and_has_no_clashing_ids(self):
         for name in curriculum_pictures():
             with self.subTest(name):

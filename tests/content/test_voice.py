@@ -8,7 +8,15 @@ from dataclasses import replace
 from pathlib import Path
 from unittest import mock
 
-from tests.content.listening import band_level, decode, heard_tone, pitches
+from tests.content.listening import (
+    band_level,
+    decode,
+    heard_tone,
+    pitch_track,
+    pitches,
+    stray_pitch,
+)
+from tests.content.spoken import every_line
 from tools.content import paths
 from tools.content.curriculum import courses
 from tools.content.errors import ContentError
@@ -29,6 +37,22 @@ def in_parallel(function, items):
 
 def tone_of(word):
     return heard_tone(pitches(say(word.text, word.pinyin))[0])
+
+
+# A leap between two frames of pitch, in semitones, that no contour and no glide makes, and the
+# voice beyond it that a listener hears as a pitch of its own.
+LEAP = 3
+LONGEST_STRAY = 0.035
+
+
+def stray_syllables(line):
+    """The syllables of a line whose voice takes some other pitch before or after its contour."""
+    text, pinyin = line
+    tracks = pitch_track(say(text, pinyin))
+    spoken = [character for character in text if character.isalpha() or character == "〇"]
+    return [
+        spoken[at] for at, track in enumerate(tracks) if stray_pitch(track, LEAP) > LONGEST_STRAY
+    ]
 
 
 def level_and_peak(line):
@@ -95,6 +119,12 @@ class SoundTest(unittest.TestCase):
         for line, (decibels, peak) in in_parallel(level_and_peak, lines):
             self.assertAlmostEqual(decibels, SPEECH_LEVEL, delta=1.5, msg=line.text)
             self.assertLess(peak, 0.95, line.text)
+
+    def test_the_voice_of_every_line_keeps_to_its_contour_from_onset_to_end(self):
+        strays = {
+            line[0]: found for line, found in in_parallel(stray_syllables, every_line()) if found
+        }
+        self.assertEqual(strays, {})
 
     def test_every_syllable_can_be_made_recorded_or_not(self):
         syllables = [replace(syllable, tone=1 + at % 4) for at, syllable in enumerate(TONELESS)]

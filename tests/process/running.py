@@ -3,6 +3,7 @@
 import json
 import os
 import subprocess
+import unittest
 from pathlib import Path
 
 BUILD = Path(os.environ.get("GLYPHORA_BUILD", "build/release")).resolve()
@@ -47,3 +48,30 @@ class Drive:
     def finish(self) -> str:
         """Ends it, and answers with what it wrote on standard error."""
         return self.process.communicate()[1]
+
+
+def start(test: unittest.TestCase, *command, **more) -> subprocess.Popen:
+    """Runs it while the test lasts."""
+    process = test.enterContext(subprocess.Popen(command, **more))
+    test.addCleanup(process.terminate)
+    return process
+
+
+def start_display(test: unittest.TestCase, width: int, height: int) -> dict:
+    """An X server of the test's own: answers with the environment that shows on it."""
+    server = start(
+        test,
+        "Xvfb",
+        "-displayfd",
+        "1",
+        "-screen",
+        "0",
+        f"{width}x{height}x24",
+        "-nolisten",
+        "tcp",
+        "-noreset",
+        stdout=subprocess.PIPE,
+        stderr=subprocess.DEVNULL,
+        text=True,
+    )
+    return os.environ | {"DISPLAY": ":" + server.stdout.readline().strip()}

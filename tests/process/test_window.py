@@ -10,6 +10,7 @@ import time
 import unittest
 from pathlib import Path
 
+import running
 from running import BUILD, PROGRESS, Drive
 
 WIDTH, HEIGHT, BAND = 1364, 768, 170
@@ -72,28 +73,10 @@ class WindowTest(unittest.TestCase):
         self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
 
     def start(self, *command, **more) -> subprocess.Popen:
-        process = self.enterContext(subprocess.Popen(command, **more))
-        self.addCleanup(process.terminate)
-        return process
+        return running.start(self, *command, **more)
 
     def start_display(self) -> dict:
-        screen = f"{WIDTH}x{HEIGHT}x24"
-        server = self.start(
-            "Xvfb",
-            "-displayfd",
-            "1",
-            "-screen",
-            "0",
-            screen,
-            "-nolisten",
-            "tcp",
-            "-noreset",
-            stdout=subprocess.PIPE,
-            stderr=subprocess.DEVNULL,
-            text=True,
-        )
-        return os.environ | {
-            "DISPLAY": ":" + server.stdout.readline().strip(),
+        return running.start_display(self, WIDTH, HEIGHT) | {
             "SDL_VIDEODRIVER": "x11",
             "SDL_AUDIODRIVER": "disk",
             "SDL_DISKAUDIOFILE": str(self.folder / "sound.raw"),

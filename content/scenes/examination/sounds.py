@@ -6,12 +6,12 @@ from tools.content.voice import say
 from . import part
 
 LINES = {
-    "notAllow_mp3": ("这一课还没学完，学完再来吧。", "zhè yī kè hái méi xué wán xué wán zài lái ba"),
+    "notAllow_mp3": ("这一课还没学完，学完再来吧。", "zhè yí kè hái méi xué wán xué wán zài lái ba"),
     "lessWords_mp3": ("最少要选六个字，再选几个吧。", "zuì shǎo yào xuǎn liù gè zì zài xuǎn jǐ gè ba"),
     "extraWords_mp3": ("字太多了，最多选三十个。", "zì tài duō le zuì duō xuǎn sān shí gè"),
     "guide_mp3": (
         "先去学完一课，再来这里找小鱼，测一测你认识的字吧。",
-        "xiān qù xué wán yī kè zài lái zhè lǐ zhǎo xiǎo yú cè yi cè nǐ rèn shi de zì ba",
+        "xiān qù xué wán yí kè zài lái zhè lǐ zhǎo xiǎo yú cè yi cè nǐ rèn shi de zì ba",
     ),
     "showResult_mp3": ("你真棒！这些字，你都找到了！", "nǐ zhēn bàng zhè xiē zì nǐ dōu zhǎo dào le"),
     "wordTipsMp3": ("仔细听，哪条小鱼带着这个字？", "zǐ xì tīng nǎ tiáo xiǎo yú dài zhe zhè ge zì"),

@@ -70,7 +70,7 @@ def guide():
     swimming = Clip()
     swimming.add(motions.bobbing(fish.carrying(fish.KINDS[0], "花")), scale=0.6)
     panel.add(ui.card(swimming, "来找小鱼", 230, 220, SEA), at=(232, -40))
-    line = ui.Sentence("学完一课，再来测一测。", "xué wán yī kè zài lái cè yi cè", size=44)
+    line = ui.Sentence("学完一课，再来测一测。", "xué wán yí kè zài lái cè yi cè", size=44)
     panel.add(line, at=(90, 156))
     return _popping(panel, 820, 500)
 

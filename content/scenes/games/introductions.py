@@ -9,7 +9,7 @@ from tools.content.scene import picture, scene
 
 _INVITATIONS = {
     1: (backdrops.garden, ("到花园里玩游戏吧！", "dào huā yuán lǐ wán yóu xì ba")),
-    2: (backdrops.riverside, ("和小鸟一起玩游戏吧！", "hé xiǎo niǎo yī qǐ wán yóu xì ba")),
+    2: (backdrops.riverside, ("和小鸟一起玩游戏吧！", "hé xiǎo niǎo yì qǐ wán yóu xì ba")),
     3: (backdrops.forest, ("到森林里玩游戏吧！", "dào sēn lín lǐ wán yóu xì ba")),
 }
 

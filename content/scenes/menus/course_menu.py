@@ -9,7 +9,7 @@ from . import looks
 
 _TILE, _TILE_STEP, _TILE_Y = (286, 372), 318, 334
 _MODULE_STEP, _MODULE_Y = 200, 630
-_INVITATION = ("选一个故事吧！", "xuǎn yī gè gù shi ba")
+_INVITATION = ("选一个故事吧！", "xuǎn yí gè gù shi ba")
 _INVITED_ON, _TIP_SPEAKS_ON = 10, 80
 
 speech("$_load_word_module_mp3", "去字库看看！", "qù zì kù kàn kan")

@@ -96,7 +96,7 @@ def _present(shot) -> None:
     shot.add(ui.confetti(900, 700), at=stage.CENTRE, first=4)
     shot.play(effect("fanfare"), 4)
     shot.wait(40)
-    shot.say("送你一份奖励，快去看看吧！", "sòng nǐ yī fèn jiǎng lì kuài qù kàn kan ba", by=boy)
+    shot.say("送你一份奖励，快去看看吧！", "sòng nǐ yí fèn jiǎng lì kuài qù kàn kan ba", by=boy)
     shot.wait(6)
 
 

@@ -24,8 +24,9 @@ _MODULE_NOTES = (
     "听声音，找汉字，\n看看记住了多少。",
     "学完一课得玩具，\n还有小故事可以看。",
 )
-# What was taken, whose it is, and its licence.
+# What was taken, whose it is, and its licence, after the program's own.
 _NOTICES = (
+    ("程序", "Glyphora，Glyphora 开发者", "GPL 3.0 或更新版本"),
     ("图画", "Noto Emoji，Google", "Apache 2.0"),
     ("笔顺", "Hanzi Writer Data，源自文鼎科技的字体", "Arphic Public License"),
     ("汉字字体", "AR PL KaitiM GB，文鼎科技", "Arphic Public License"),
@@ -128,13 +129,11 @@ def about() -> Clip:
     page.add(looks.app_title(56), at=(-150, _TOP))
     summary = "陪学龄前的孩子在故事里认识汉字。没有广告，不用注册，学习进度保存在这台设备上。"
     page.add(_words(summary, 690), at=(-268, -180))
-    page.add(_words("感谢这些开放的作品", 840, 28, ACCENT, bold=True), at=(_LEFT, -72))
+    page.add(_words("许可与致谢", 840, 28, ACCENT, bold=True), at=(_LEFT, -78))
     for row, notice in enumerate(_NOTICES):
-        y = -26 + 43 * row
+        y = -32 + 38 * row
         if row % 2 == 0:
-            page.add(
-                svg.art((0, 0, 860, 42), svg.rect(0, 0, 860, 42, WHITE, 10)), at=(-430, y - 10)
-            )
+            page.add(svg.art((0, 0, 860, 38), svg.rect(0, 0, 860, 38, WHITE, 10)), at=(-430, y - 8))
         for text, x, width in zip(notice, (_LEFT, -312, 198), (100, 500, 232)):
             page.add(_words(text, width, 22), at=(x, y))
     note = "语音的音高和时长经过调整。各项许可随程序安装在 notices 文件夹里。"

@@ -82,7 +82,7 @@ def main_menu(root):
     decor.add(looks.flower("sunflower", 124, 90), at=(900, 706))
     decor.add(scenery.tuft(), at=(470, 724))
     decor.add(motions.hovering(picture("honeybee", 92)), at=(800, 350))
-    greeting = ("你好，我是小栎！点一下圆按钮，开始吧！", "nǐ hǎo wǒ shì xiǎo lì diǎn yī xià yuán àn niǔ kāi shǐ ba")
+    greeting = ("你好，我是小栎！点一下圆按钮，开始吧！", "nǐ hǎo wǒ shì xiǎo lì diǎn yí xià yuán àn niǔ kāi shǐ ba")
     decor.add(looks.host("waving", *greeting, _JINGLE_ENDS), at=(300, 700), scale=1.14)
     decor.add(_beacon(), at=_START_AT)
     root.add(decor, decor=True)

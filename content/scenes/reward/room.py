@@ -21,7 +21,7 @@ speech(
 speech(
     "$haveNoActionSound",
     "这个动作我还不会，先去学新课吧！",
-    "zhè ge dòng zuò wǒ hái bù huì xiān qù xué xīn kè ba",
+    "zhè ge dòng zuò wǒ hái bú huì xiān qù xué xīn kè ba",
 )
 
 _PANEL_X, _PANEL_HOME = 178, -400

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 
 namespace engine {
@@ -41,6 +42,12 @@ bool handleEvents(sdl::Input& input, std::int64_t until) {
 } // namespace
 
 WindowHost::WindowHost(Options options) : _options(std::move(options)) {
+    // SDL takes the class from these, and else from the program's file name. One set by the user
+    // stands.
+    if (!_options.className.empty()) {
+        setenv("SDL_VIDEO_X11_WMCLASS", _options.className.c_str(), 0);
+        setenv("SDL_VIDEO_WAYLAND_WMCLASS", _options.className.c_str(), 0);
+    }
     SDL_SetHint(SDL_HINT_APP_NAME, _options.title.c_str());
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -68,6 +75,7 @@ std::string WindowHost::defaultDataFolder(const std::string& appName) {
 
 void WindowHost::run(Runtime& runtime) {
     sdl::Window window(_options.title, _options.windowed, runtime.renderer());
+    window.showIcon(_options.icon);
     sdl::Input input(runtime.stage(), window);
     keepAwake(_awake); // It has no effect until there is a window.
 

@@ -19,6 +19,10 @@ class WindowHost : public Host {
 public:
     struct Options {
         std::string title;
+        // The window's class, by which the desktop finds the app's entry.
+        std::string className;
+        // The window's icon, an SVG document.
+        std::string icon;
         bool windowed = false;
     };
 

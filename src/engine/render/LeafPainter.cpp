@@ -20,26 +20,9 @@ namespace {
 
 constexpr double pi = std::numbers::pi;
 
-void drawSvg(const std::string& file, cairo_t* cairo, const Rect& bounds) {
-    const std::string svg = readFile(file);
-    GError* error = nullptr;
-    // Read from memory, a document cannot refer to any other file.
-    if (RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()),
-                                                       svg.size(), &error)) {
-        const RsvgRectangle viewport{bounds.x, bounds.y, bounds.width, bounds.height};
-        rsvg_handle_render_document(handle, cairo, &viewport, &error);
-        g_object_unref(handle);
-    }
-    if (error) {
-        const std::string message = error->message;
-        g_error_free(error);
-        throw std::runtime_error(message.substr(0, message.find('\n')));
-    }
-}
-
 void drawArt(Canvas& canvas, const ArtDefinition& art) {
     try {
-        drawSvg(art.file, canvas.cairo(), art.bounds);
+        drawSvg(readFile(art.file), canvas, art.bounds);
     } catch (const std::runtime_error& error) {
         reportFault(art.file + ": the picture is missing or damaged: " + error.what());
     }
@@ -135,6 +118,22 @@ double fitted(double length, int pixels, double density) {
 }
 
 } // namespace
+
+void drawSvg(std::string_view document, Canvas& canvas, const Rect& bounds) {
+    GError* error = nullptr;
+    // Read from memory, a document cannot refer to any other file.
+    if (RsvgHandle* handle = rsvg_handle_new_from_data(
+            reinterpret_cast<const guint8*>(document.data()), document.size(), &error)) {
+        const RsvgRectangle viewport{bounds.x, bounds.y, bounds.width, bounds.height};
+        rsvg_handle_render_document(handle, canvas.cairo(), &viewport, &error);
+        g_object_unref(handle);
+    }
+    if (error) {
+        const std::string message = error->message;
+        g_error_free(error);
+        throw std::runtime_error(message.substr(0, message.find('\n')));
+    }
+}
 
 Rect inkBounds(const Node& leaf) {
     if (const auto* field = dynamic_cast<const TextField*>(&leaf)) {

@@ -14,7 +14,7 @@ from dataclasses import dataclass, replace
 from os.path import commonprefix
 
 from ..errors import ContentError
-from ..samples import RATE, Samples, amplitude, count, faded, rms, scaled
+from ..samples import RATE, Samples, amplitude, count, faded, mix_into, rms, scaled
 from .pinyin import TONELESS, Syllable, parse
 from .recordings import SONORANTS, Pulse, Recording, recording, span
 
@@ -54,6 +54,11 @@ CONSONANTS = {
     "f": (0.09, -24),
 }
 RUMBLE_HERTZ = 900
+# The hiss of x in these recordings whistles at a pitch of its own, which would be heard before
+# the vowel takes up the planned one. It is scrambled in grains so short that no pitch is left.
+WHISTLING = ("x",)
+GRAIN_SECONDS = 0.0015
+GRAIN_REACH = 0.008
 MOST_BOOST = amplitude(22)
 LONGEST_BREATH = 0.02  # before a vowel or a hum
 
@@ -86,6 +91,8 @@ def _consonant(syllable: Syllable, noise: Samples) -> Samples:
         others = (found.noise for found in _kin(syllable))
         noise = next((other for other in others if len(other) >= count(seconds / 2)), noise)
     noise = _lengthened(_without_rumble(noise), count(seconds))
+    if initial in WHISTLING:
+        noise = _scrambled(noise)
     return scaled(noise, min(amplitude(decibels) / rms(noise), MOST_BOOST))
 
 
@@ -93,6 +100,19 @@ def _without_rumble(noise: Samples) -> Samples:
     share = 1 - math.exp(-2 * math.pi * RUMBLE_HERTZ / RATE)
     rumble = itertools.accumulate(noise, lambda low, sample: low + share * (sample - low))
     return [sample - low for sample, low in zip(noise, rumble)]
+
+
+def _scrambled(noise: Samples) -> Samples:
+    """The noise in short grains, each taken from near its place in a random order, so that it
+    keeps its sound and its loudness over time but repeats itself at no pitch."""
+    grain, overlap, reach = count(GRAIN_SECONDS), count(GRAIN_SECONDS / 4), count(GRAIN_REACH)
+    steps = random.Random(1)
+    result: Samples = []
+    for at in range(0, len(noise) - grain, grain - overlap):
+        start = min(max(0, at + steps.randint(-reach, reach)), len(noise) - grain)
+        piece = noise[start : start + grain]
+        mix_into(result, faded(piece[:: steps.choice((1, -1))], overlap, overlap), at)
+    return result
 
 
 def _lengthened(noise: Samples, length: int) -> Samples:

@@ -21,8 +21,10 @@ SHORTEST_VOICE = 0.04
 FAINTEST_VOICE = 0.015
 LONGEST_LOSS = 0.05  # of pulses at the end; more shows a voice that breaks
 CONSONANT_FLOOR = 0.004  # against the vowel
-BREATH = 0.12  # against the vowel; fainter pulses after a voiceless consonant belong to it
+BREATH = 0.12  # against the vowel: a consonant as loud as twice this holds voice
+FAINTEST_PULSE = 0.02  # against the vowel; fainter ones are breath
 HISS = 0.5  # so bright a pulse is not voice
+STEADY_PULSES = 3  # of voice in a row, for a lone one in hiss may look like voice
 EVENING = 0.5  # how far the loudness of the pulses is evened out, from 0 to 1
 
 
@@ -100,10 +102,17 @@ def _holds_voice(consonant: Samples) -> bool:
 
 
 def _voice_onset(samples: Samples, marks: list[int]) -> int:
-    """The first mark that is on the voice, for Praat finds a pitch in some breath and hiss too."""
-    for at, (start, end) in enumerate(zip(marks, marks[1:])):
-        period = samples[start:end]
-        if rms(period) > BREATH and _brightness(period) < HISS * rms(period):
+    """The first mark that is on the voice, for Praat finds a pitch in some breath and hiss too.
+
+    The faint pulses with which the voice sets in are its own: left in the consonant, they would
+    keep the pitch of the recording before the vowel takes up the one that is planned.
+    """
+    voiced = [
+        rms(period) > FAINTEST_PULSE and _brightness(period) < HISS * rms(period)
+        for period in (samples[start:end] for start, end in zip(marks, marks[1:]))
+    ]
+    for at in range(len(voiced)):
+        if all(voiced[at : at + STEADY_PULSES]):
             return at
     return len(marks) - 1
 

@@ -48,7 +48,7 @@ def _honey_wanted() -> Clip:
         _arch(shot, map(pieces.still_card, pieces.WORDS), 0.6)
         shot.play(effect("buzz"), 3)
         shot.wait(14)
-        shot.say("字的后面藏着蜂蜜。", "zì de hòu miàn cáng zhe fēng mì", by=girl)
+        shot.say("字的后面藏着蜂蜜。", "zì de hòu mian cáng zhe fēng mì", by=girl)
         girl.start("talking")
         shot.say("快来帮我找一找吧！", "kuài lái bāng wǒ zhǎo yi zhǎo ba", by=girl)
     return clip

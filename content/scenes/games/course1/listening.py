@@ -169,7 +169,7 @@ def help_film() -> Clip:
         boys = [
             shot.actor(who, home, scale=_BOY_SCALE, flip=side > 0) for who, home, side, _ in _BOYS
         ]
-        shot.say("我说一个字，你来找一找。", "wǒ shuō yī gè zì nǐ lái zhǎo yi zhǎo", by=girl)
+        shot.say("我说一个字，你来找一找。", "wǒ shuō yí gè zì nǐ lái zhǎo yi zhǎo", by=girl)
         shot.say(word.text, word.pinyin, by=girl)
         girl.start("idle")
         touched = shot.wait(12)
@@ -184,7 +184,7 @@ def help_film() -> Clip:
         for boy in boys:
             boy.start("idle")
         girl.start("talking")
-        shot.say("点小喇叭，可以再听一遍。", "diǎn xiǎo lǎ ba kě yǐ zài tīng yī biàn", by=girl)
+        shot.say("点小喇叭，可以再听一遍。", "diǎn xiǎo lǎ ba kě yǐ zài tīng yí biàn", by=girl)
         hand = ui.Hand(shot, at=(880, 600), first=touched - 26)
         hand.tap(place, touched)
         hand.tap(_REPLAY[0], shot.now - 55)

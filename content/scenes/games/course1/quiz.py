@@ -62,7 +62,7 @@ QUESTIONS = (
     ),
     Question(
         "小松鼠要爬到什么上面？",
-        "xiǎo sōng shǔ yào pá dào shén me shàng miàn",
+        "xiǎo sōng shǔ yào pá dào shén me shàng mian",
         (("deciduous-tree", -16, -8, 220), ("chipmunk", 62, 70, 88)),
     ),
     Question(
@@ -73,7 +73,7 @@ QUESTIONS = (
     ),
     Question(
         "棒棒糖是什么味道？",
-        "bàng bàng táng shì shén me wèi dào",
+        "bàng bàng táng shì shén me wèi dao",
         (("face-savoring-food", -46, -22, 140), ("lollipop", 54, 40, 140)),
     ),
 )

@@ -118,7 +118,7 @@ def nest_head() -> Clip:
         shot.add(searching, at=(720, 190), flip=True, motion=motions.slide_in((400, -90), 1, 30))
         boy = shot.actor(at=(810, 604), doing="thinking", scale=0.85, flip=True)
         shot.play(effect("chirp"), 3)
-        shot.say("哎呀，窝里少了一个蛋！", "āi yā wō lǐ shǎo le yī gè dàn", by=boy)
+        shot.say("哎呀，窝里少了一个蛋！", "āi yā wō lǐ shǎo le yí gè dàn", by=boy)
         shot.show(motions.swaying(nests.egg(word.text, 1.3), 8, 24), (620, 530))
         shot.play(effect("pop"))
         boy.start("pointing")
@@ -148,7 +148,7 @@ def nest_guide() -> Clip:
         shot.say("先听词语。", "xiān tīng cí yǔ", by=boy)
         _ask(shot, word.phrase)
         hand = ui.Hand(shot, at=(760, 560), first=shot.now)
-        shot.say("点一个蛋，补上少的字。", "diǎn yī gè dàn bǔ shàng shǎo de zì", by=boy)
+        shot.say("点一个蛋，补上少的字。", "diǎn yí gè dàn bǔ shàng shǎo de zì", by=boy)
         x, y = nests.OPTIONS[slot]
         hand.tap((x + 24, y + 20), shot.now)
         shot.play(effect("click"))

@@ -12,7 +12,7 @@ speech("$_tips1_mp3_game2", "听一听，点有这个字的花。", "tīng yi t�
 speech(
     "$_tips2_mp3_game2",
     "听词语，先点一个蛋，再点它的鸟窝。",
-    "tīng cí yǔ xiān diǎn yī gè dàn zài diǎn tā de niǎo wō",
+    "tīng cí yǔ xiān diǎn yí gè dàn zài diǎn tā de niǎo wō",
 )
 
 _LEVELS = (

@@ -11,7 +11,7 @@ symbol("$_game3BgSound", "game3")(tune)
 symbol("$_game_end_mp3_1", "right")(effect)
 speech("$_game_fail_mp3_1", "再想一想。", "zài xiǎng yi xiǎng")
 speech("$_addSpeSound1", quiz.PICTURES[4].text, quiz.PICTURES[4].pinyin)
-speech("$_mp3_game_help_3_1", "点一张卡片，跟着读一读。", "diǎn yī zhāng kǎ piàn gēn zhe dú yi dú")
+speech("$_mp3_game_help_3_1", "点一张卡片，跟着读一读。", "diǎn yì zhāng kǎ piàn gēn zhe dú yi dú")
 speech(
     "$_mp3_game_help_3_2", "听故事，想一想，选出对的图片。", "tīng gù shi xiǎng yi xiǎng xuǎn chū duì de tú piàn"
 )
@@ -52,7 +52,7 @@ def _help() -> Clip:
             shot.add(cards.card(each), at=at) for each, at in zip(cards.WORDS, cards.CARD_PLACES)
         ]
         boy = shot.actor(cast.XIAOLI, at=(110, 600), doing="pointing", scale=0.75)
-        shot.say("点一张卡片。", "diǎn yī zhāng kǎ piàn", by=boy)
+        shot.say("点一张卡片。", "diǎn yì zhāng kǎ piàn", by=boy)
         hand = ui.Hand(shot, at=(800, 560))
         hand.leave(hand.tap(cards.CARD_PLACES[chosen], shot.now))
         dealt[chosen].last = shot.wait(4)

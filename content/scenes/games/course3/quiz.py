@@ -43,7 +43,7 @@ def _riddles() -> list[Riddle]:
             cast.pointing(face="surprised", right=picture("running-shoe", 120)),
             "thud",
             (
-                ("哎呀，一只鞋掉了！", "āi yā yī zhī xié diào le"),
+                ("哎呀，一只鞋掉了！", "āi yā yì zhī xié diào le"),
                 ("鞋子要穿在哪里呢？", "xié zi yào chuān zài nǎ lǐ ne"),
             ),
         ),
@@ -83,7 +83,7 @@ def _riddles() -> list[Riddle]:
             _animal("elephant"),
             "trumpet",
             (
-                ("小象用力一吹，嘀嘀嗒！", "xiǎo xiàng yòng lì yī chuī dī dī dā"),
+                ("小象用力一吹，嘀嘀嗒！", "xiǎo xiàng yòng lì yì chuī dī dī dā"),
                 ("它在做什么呢？", "tā zài zuò shén me ne"),
             ),
         ),
@@ -109,7 +109,7 @@ def _finale(film: Movie) -> None:
         boy = shot.actor(cast.XIAOLI, at=(512, _FLOOR + 20), doing="cheering")
         shot.add(ui.confetti(loop=True))
         shot.play(effect("applause"))
-        shot.say("大家一起唱歌，真开心！", "dà jiā yī qǐ chàng gē zhēn kāi xīn", by=boy)
+        shot.say("大家一起唱歌，真开心！", "dà jiā yì qǐ chàng gē zhēn kāi xīn", by=boy)
         shot.wait(15)
 
 

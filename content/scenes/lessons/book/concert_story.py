@@ -233,7 +233,7 @@ def hand_in_hand(p):
     p.act(
         _leader("glad"),
         (462, 548),
-        say("我们一起上台！", "wǒ men yī qǐ shàng tái"),
+        say("我们一起上台！", "wǒ men yì qǐ shàng tái"),
         motions.hop(10, times=3),
         busy=_leader("talking"),
         area=CHILD_AREA,

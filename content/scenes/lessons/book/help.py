@@ -47,7 +47,7 @@ class _Demonstration:
         return frame
 
     def show_horn(self) -> None:
-        frame = self.tap(self.horn_at, "点小喇叭，再听一遍。", "diǎn xiǎo lǎ ba zài tīng yī biàn")
+        frame = self.tap(self.horn_at, "点小喇叭，再听一遍。", "diǎn xiǎo lǎ ba zài tīng yí biàn")
         self.screen.add(ui.horn(76, GO, True), at=self.horn_at, first=frame, last=self.shot.now)
 
     def show_word(self) -> None:
@@ -79,7 +79,7 @@ class _Demonstration:
         self.screen.add(second, first=frame, motion=motions.slide_in((width, 0), frame, _SLIDE))
 
     def show_chooser(self) -> None:
-        frame = self.tap(layout.CHOOSER, "点这里，选你想看的一页。", "diǎn zhè lǐ xuǎn nǐ xiǎng kàn de yī yè")
+        frame = self.tap(layout.CHOOSER, "点这里，选你想看的一页。", "diǎn zhè lǐ xuǎn nǐ xiǎng kàn de yí yè")
         chooser = Clip()
         chooser.add(ui.panel(790, 260, TOOL))
         for index, draw in enumerate(_PAGES):

@@ -52,7 +52,7 @@ def introduction(root, number: int):
         shot.add(_book(draw, color, title), at=_BOOK_AT, motion=arrival)
         shot.play(effect("magic"), 2)
         boy = shot.actor(at=(190, 690), doing="waving")
-        shot.say("我们一起来读故事。", "wǒ men yī qǐ lái dú gù shi", by=boy)
+        shot.say("我们一起来读故事。", "wǒ men yì qǐ lái dú gù shi", by=boy)
         boy.start("pointing")
         first = shot.say(name.text, name.pinyin, by=boy)
         lights = title.karaoke(say(name.text, name.pinyin))

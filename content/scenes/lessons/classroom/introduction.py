@@ -43,7 +43,7 @@ def introduction(root, course):
         shot.show(_book(course), at=_BOOK_AT)
         for word in course.words:
             _fly_out(shot, word, shot.now + 2 + _BETWEEN * word.number)
-        shot.say("一起来学故事里的字吧！", "yī qǐ lái xué gù shi lǐ de zì ba", by=boy)
+        shot.say("一起来学故事里的字吧！", "yì qǐ lái xué gù shi lǐ de zì ba", by=boy)
         shot.wait(26)
     root.stop(film.end)
 

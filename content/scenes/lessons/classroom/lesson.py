@@ -21,7 +21,7 @@ _CONTINUE_AT = (950, _SHELF_Y - 4)
 speech(
     "$_classroomGuideMp3",
     "点一点下面的字，跟我一起学吧！",
-    "diǎn yi diǎn xià miàn de zì gēn wǒ yī qǐ xué ba",
+    "diǎn yi diǎn xià mian de zì gēn wǒ yì qǐ xué ba",
 )
 
 

@@ -306,7 +306,7 @@ def magic_hat() -> Clip:
         act.sparkle(mouth, frame)
         act.sound("magic", frame - 4)
     act.boy.do("cheering", 128, end - 8)
-    act.say("变出一只小兔！", "biàn chū yī zhī xiǎo tù", 122)
+    act.say("变出一只小兔！", "biàn chū yì zhī xiǎo tù", 122)
     return act.end(end)
 
 

@@ -167,7 +167,7 @@ def rocket() -> Clip:
     act.show(ui.ripple(300, SHINE), (0, 10), 36, 48, True, scale=(1, 0.3))
     for x in (-70, 70, 0):
         act.puff((x, -10), 38, 0.5)
-    act.say("右脚一跺，跳得高！", "yòu jiǎo yī duò tiào de gāo", 2)
+    act.say("右脚一跺，跳得高！", "yòu jiǎo yí duò tiào de gāo", 2)
     act.sound("jump", 37)
     return act.end(90)
 

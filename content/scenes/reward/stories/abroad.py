@@ -18,7 +18,7 @@ def _dog_with_egg(p, x: float = 130) -> None:
 @story(7)
 def whose_egg(tale):
     with tale.page(farm) as p:
-        line = p.tell("小狗捡到一个蛋。", "xiǎo gǒu jiǎn dào yī gè dàn")
+        line = p.tell("小狗捡到一个蛋。", "xiǎo gǒu jiǎn dào yí gè dàn")
         p.animal("dog", 240, 100, right=True).walk((360, GROUND), 1, line["到"])
         p.prop("big-egg", 140, 560).wiggle(line["蛋"])
         p.prop("grass-tuft", 110, 650)
@@ -34,7 +34,7 @@ def whose_egg(tale):
             animal.wiggle(line["都"], 3, 5)
     with tale.page(farm) as p:
         _dog_with_egg(p)
-        line = p.tell("小猪和小猫说：“我们不会下蛋。”", "xiǎo zhū hé xiǎo māo shuō wǒ men bù huì xià dàn")
+        line = p.tell("小猪和小猫说：“我们不会下蛋。”", "xiǎo zhū hé xiǎo māo shuō wǒ men bú huì xià dàn")
         p.animal("pig", 240, 530).hop(line["猪"], 1).wiggle(line["不"], 3)
         p.animal("cat", 200, 780).hop(line["猫"], 1).wiggle(line["不"], 3)
     with tale.page(garden) as p:
@@ -52,7 +52,7 @@ def whose_egg(tale):
         p.animal("dog", 210, 230, right=True).hop(line["开"], 1, 70)
         p.animal("cat", 190, 790).hop(line["开"], 1, 70)
         duckling.hop(p.interlude("quack"), 3)
-        p.tell("原来是一只小鸭！", "yuán lái shì yī zhī xiǎo yā")
+        p.tell("原来是一只小鸭！", "yuán lái shì yì zhī xiǎo yā")
     with tale.page(pond) as p:
         line = p.tell("小狗送它回家，找到了鸭爸爸。", "xiǎo gǒu sòng tā huí jiā zhǎo dào le yā bà ba")
         p.animal("dog", 200, 90, right=True).walk((280, GROUND), 1, line["找"]).hop(line["爸"])
@@ -131,10 +131,10 @@ def rabbits_first_day(tale):
         p.thought("pleading-face", 250, 290, line["不"], "middle")
     with tale.page(playground) as p:
         boy = p.person(740, flip=True)
-        line = p.tell("一个皮球滚了过来。", "yī gè pí qiú gǔn le guò lái")
+        line = p.tell("一个皮球滚了过来。", "yí gè pí qiú gǔn le guò lái")
         ball = p.ball("soccer-ball", 90, 640).roll((420, GROUND - 45), line["球"], line.last, -1)
         boy.start("waving")
-        line = p.tell("小兔，我们一起玩吧！", "xiǎo tù wǒ men yī qǐ wán ba", boy)
+        line = p.tell("小兔，我们一起玩吧！", "xiǎo tù wǒ men yì qǐ wán ba", boy)
         p.animal("rabbit", 190, 280, right=True).hop(line["玩"], 3)
         kick = p.interlude("bounce")
         ball.roll((640, GROUND - 45), kick, kick + 20, 0)
@@ -171,7 +171,7 @@ def rabbits_first_day(tale):
 def power_cut(tale):
     with tale.page(home) as p:
         p.tell("放学了，小栎回到家。", "fàng xué le xiǎo lì huí dào jiā")
-        line = p.tell("一家人正在看电视。", "yī jiā rén zhèng zài kàn diàn shì")
+        line = p.tell("一家人正在看电视。", "yì jiā rén zhèng zài kàn diàn shì")
         p.person(200, face="happy", who=cast.TEACHER, scale=0.9)
         p.person(380, "clapping", scale=0.85)
         p.prop(extras.table(300), 0, 700)
@@ -196,12 +196,13 @@ def power_cut(tale):
     with tale.page(night) as p:
         p.prop(extras.power_line(whole=False), 0, 640)
         p.interlude("engine", 20)
-        line = p.tell("关了电，农民把大树拉走了。", "guān le diàn nóng mín bǎ dà shù lā zǒu le")
+        line = p.tell("工人关了电，农民把大树拉走了。", "gōng rén guān le diàn nóng mín bǎ dà shù lā zǒu le")
         away = (line["把"], line.last + 20)
         p.prop(extras.fallen_tree(), 0, 700).glide((480, GROUND), *away)
         farmer = p.person(460, "waving", who=extras.FARMER, scale=0.62, flip=True)
         farmer.track.key(1, y=-70).tween(*away, x=-220)
         p.prop("tractor", 260, 420).hop(4, 10, 3).glide((200, GROUND), *away)
+        p.person(860, "pointing", "determined", extras.WORKER, scale=0.7, flip=True)
     with tale.page(night) as p:
         line = p.tell("工人师傅接好了电线。", "gōng rén shī fu jiē hǎo le diàn xiàn")
         p.prop(extras.power_line(whole=False), 0, 512).leave(line["好"] - 8)
@@ -237,7 +238,7 @@ def _divers(p, start: float, end: float, last: int) -> list:
 @story(13)
 def treasure_under_the_sea(tale):
     with tale.page(beach) as p:
-        line = p.tell("沙滩上，海龟捡到一张藏宝图。", "shā tān shàng hǎi guī jiǎn dào yī zhāng cáng bǎo tú")
+        line = p.tell("沙滩上，海龟捡到一张藏宝图。", "shā tān shàng hǎi guī jiǎn dào yì zhāng cáng bǎo tú")
         p.animal("turtle", 250, 200, right=True).walk((400, GROUND), 1, line["到"], 5).hop(line["图"])
         p.prop("treasure-map", 200, 660).glide((660, 440), line["到"], line["藏"])
         p.sound("wave", 2)
@@ -313,7 +314,7 @@ def the_umbrella(tale):
         line = p.tell("快来我的伞下躲雨！", "kuài lái wǒ de sǎn xià duǒ yǔ", boy)
         for name, size, x, to in (("cat", 150, 780, 510), ("baby-chick", 90, 930, 606)):
             p.animal(name, size, x).walk((to, GROUND), line["伞"], line.last + 20)
-        line = p.tell("挤一挤，谁也淋不着。", "jǐ yi jǐ shéi yě lín bù zháo")
+        line = p.tell("挤一挤，谁也淋不着。", "jǐ yi jǐ shéi yě lín bu zháo")
         p.hearts(580, 440, line["谁"])
     with tale.page(snowfield) as p:
         line = p.tell("天变冷了，雨变成了雪。", "tiān biàn lěng le yǔ biàn chéng le xuě")
@@ -325,7 +326,7 @@ def the_umbrella(tale):
             p.flyer("snowflake", 90, x, y).come(first).glide((x, y + 90), first, line.last + 30)
     with tale.page(snowfield) as p:
         p.person(220, "clapping", who=extras.IN_BOOTS, scale=0.85)
-        line = p.tell("大家堆了一个雪人。", "dà jiā duī le yī gè xuě rén")
+        line = p.tell("大家堆了一个雪人。", "dà jiā duī le yí gè xuě rén")
         p.prop("snowman-without-snow", 280, 540).come(line["一"])
         line = p.tell("把伞送给它，别淋湿啦！", "bǎ sǎn sòng gěi tā bié lín shī la")
         p.prop(extras.big_umbrella(), 0, 625, 490).come(line["伞"])

@@ -23,7 +23,7 @@ def _searching(p, x: float, doing="idle", face="puzzled"):
 def lost_glasses(tale):
     with tale.page(home) as p:
         boy = _searching(p, 430, "thinking", None)
-        line = p.tell("小栎想看书，眼镜不见了！", "xiǎo lì xiǎng kàn shū yǎn jìng bù jiàn le")
+        line = p.tell("小栎想看书，眼镜不见了！", "xiǎo lì xiǎng kàn shū yǎn jìng bú jiàn le")
         p.prop("open-book", 170, 680).hop(line["书"], 1)
         p.thought("round-glasses", 650, 230, line["眼"])
         boy.start("idle", "puzzled", line["不"])
@@ -37,7 +37,7 @@ def lost_glasses(tale):
         p.thought("foot-light-skin-tone", 630, 400, line["脚"])
     with tale.page(kitchen) as p:
         boy = _searching(p, 480, None)
-        line = p.tell("摸摸口袋，只有一颗糖。", "mō mo kǒu dai zhǐ yǒu yī kē táng")
+        line = p.tell("摸摸口袋，只有一颗糖。", "mō mo kǒu dai zhǐ yǒu yì kē táng")
         boy.pose(line["口"], right_hand=(26, -66), head=8).pose(line["只"])
         boy.pose(line["一"], face="surprised", right=96, right_elbow=0, turn=1)
         boy.hold("right", picture("candy", 96), at=(26, -34), motion=motions.pop(line["一"]))
@@ -60,7 +60,7 @@ def lost_glasses(tale):
         p.sparkle(380, 280, line["头"])
     with tale.page(home) as p:
         boy = p.person(512, None, "glad", scale=1.15)
-        line = p.tell("戴上眼镜，大家一起看书啦！", "dài shàng yǎn jìng dà jiā yī qǐ kàn shū la")
+        line = p.tell("戴上眼镜，大家一起看书啦！", "dài shàng yǎn jìng dà jiā yì qǐ kàn shū la")
         lowered = motions.slide_in((0, -76), line["戴"], 16)
         boy.attach("head", picture("round-glasses", 152), at=(0, -57), motion=lowered)
         boy.pose(12, left_hand=(-56, -90), right_hand=(56, -90))
@@ -88,7 +88,7 @@ def runaway_bun(tale):
         line = p.tell("早饭有米饭、鸡蛋和牛奶。", "zǎo fàn yǒu mǐ fàn jī dàn hé niú nǎi")
         for index, (name, word) in enumerate(_BREAKFAST):
             p.prop(name, 110, 410 + 115 * index, _TABLE_TOP).come(line[word])
-        line = p.tell("还有一个圆圆的面包。", "hái yǒu yī gè yuán yuán de miàn bāo")
+        line = p.tell("还有一个圆圆的面包。", "hái yǒu yí gè yuán yuán de miàn bāo")
         p.prop("round-bun", 110, 770, _TABLE_TOP).come(line["圆"]).wiggle(line["包"])
     with tale.page(extras.dining_room) as p:
         boy = p.person(150, face="surprised")
@@ -107,7 +107,7 @@ def runaway_bun(tale):
             p.prop("leafy-green", 110, x, 560).wiggle(max(2, x // 8 - 20))
         _chase(p, line)
     with tale.page(meadow) as p:
-        line = p.tell("滚过苹果树下，小栎追呀追。", "gǔn guò píng guǒ shù xià xiǎo lì zhuī ya zhuī")
+        line = p.tell("滚到苹果树下，小栎追呀追。", "gǔn dào píng guǒ shù xià xiǎo lì zhuī ya zhuī")
         for x, size in ((330, 340), (740, 400)):
             p.prop("apple-tree", size, x, 560).wiggle(line["果"], 2, 2)
         _chase(p, line)
@@ -125,9 +125,9 @@ def runaway_bun(tale):
         p.prop(extras.table(440), 0, 540)
         for index, name in enumerate(("cooked-rice", "egg", "glass-of-milk", "red-apple")):
             p.prop(name, 96, 390 + 100 * index, _TABLE_TOP).come(10 + 6 * index)
-        p.tell("来我家，一起吃早饭吧！", "lái wǒ jiā yī qǐ chī zǎo fàn ba", boy)
+        p.tell("来我家，一起吃早饭吧！", "lái wǒ jiā yì qǐ chī zǎo fàn ba", boy)
         p.interlude("munch", 20)
-        line = p.tell("和朋友一起吃，真香！", "hé péng you yī qǐ chī zhēn xiāng")
+        line = p.tell("和朋友一起吃，真香！", "hé péng you yì qǐ chī zhēn xiāng")
         p.animal("hedgehog", 190, 870).hop(line["真"])
         p.hearts(540, 320, line["真"])
 
@@ -157,7 +157,7 @@ def thirsty_bird(tale):
         p.thought("crying-face", 300, 170, line["够"], "right")
     with tale.page(garden) as p:
         boy = p.person(800, "thinking", flip=True)
-        line = p.tell("小栎拿来一根吸管。", "xiǎo lì ná lái yī gēn xī guǎn")
+        line = p.tell("小栎拿来一根吸管。", "xiǎo lì ná lái yì gēn xī guǎn")
         boy.start("pointing", frame=line["拿"])
         p.prop("long-straw", 380, 700, 500).come(line["拿"]).glide((555, 584), line["吸"], line.last)
         p.prop("tall-bottle", 330, 560)
@@ -169,7 +169,7 @@ def thirsty_bird(tale):
         p.interlude("gulp")
     with tale.page(beach) as p:
         p.person(280, "talking", "glad")
-        line = p.tell("再倒一杯，加上冰块，真凉快！", "zài dào yī bēi jiā shàng bīng kuài zhēn liáng kuai")
+        line = p.tell("再倒一杯，加上冰块，真凉快！", "zài dào yì bēi jiā shàng bīng kuài zhēn liáng kuai")
         p.prop("glass-of-water", 230, 540).come(line["杯"])
         for index, x in enumerate((525, 556)):
             first = line["加"] + 10 * index
@@ -239,7 +239,7 @@ def piglets_bath(tale):
 @story(14)
 def penguin_is_ill(tale):
     with tale.page(snow) as p:
-        line = p.tell("天好冷，小企鹅玩了一整天。", "tiān hǎo lěng xiǎo qǐ é wán le yī zhěng tiān")
+        line = p.tell("天好冷，小企鹅玩了一整天。", "tiān hǎo lěng xiǎo qǐ é wán le yì zhěng tiān")
         penguin = p.animal("penguin", 230, 180, right=True).hop(8, 2)
         penguin.glide((640, GROUND), line["小"], line["整"]).wiggle(line["整"], 3, 4)
         p.flyer("gust", 190, 100, 330).glide((520, 300), 1, line.last)
@@ -268,7 +268,7 @@ def penguin_is_ill(tale):
         penguin.hop(line.first)
         p.flyer(ui.medal(100), 0, 470, 290).come(line.first)
     with tale.page(bedroom) as p:
-        line = p.tell("吃了药，喝了水，好好睡一觉。", "chī le yào hē le shuǐ hǎo hǎo shuì yī jiào")
+        line = p.tell("吃了药，喝了水，好好睡一觉。", "chī le yào hē le shuǐ hǎo hǎo shuì yí jiào")
         p.prop(extras.table(280), 0, 440)
         p.prop("medicine-bottle", 130, 385, _TABLE_TOP).come(line["药"])
         p.prop("glass-of-water", 110, 510, _TABLE_TOP).come(line["水"])

@@ -18,7 +18,7 @@ def _bee_with_honey() -> Clip:
 @story(1)
 def sweet_gift(tale):
     with tale.page(garden) as p:
-        line = p.tell("小蜜蜂采了一罐花蜜。", "xiǎo mì fēng cǎi le yī guàn huā mì")
+        line = p.tell("小蜜蜂采花蜜，做了一罐蜂蜜。", "xiǎo mì fēng cǎi huā mì zuò le yí guàn fēng mì")
         for name, size, x in (("tulip", 170, 250), ("sunflower", 250, 430), ("hibiscus", 150, 800)):
             p.prop(name, size, x).wiggle(line["采"])
         bee = p.flyer("honeybee", 160, 180, 330, right=True).glide((430, 370), 6, line["采"])
@@ -41,12 +41,12 @@ def sweet_gift(tale):
         pot.glide((540, 550), line["哎"], line.last, "in").wiggle(line.last, 6)
         p.shot.add(ui.ripple(260), at=(540, 540), scale=(1, 0.4), first=line.last)
         p.interlude("splash", 16)
-        line = p.tell("花蜜掉进河里了！", "huā mì diào jìn hé lǐ le")
+        line = p.tell("蜂蜜掉进河里了！", "fēng mì diào jìn hé lǐ le")
         bee.wiggle(line.first, 4)
         pot.glide((700, 550), line.first, line.last + 20)
     with tale.page(riverside) as p:
         p.interlude("quack", 16)
-        line = p.tell("小鸭游过来，把花蜜推上岸。", "xiǎo yā yóu guò lái bǎ huā mì tuī shàng àn")
+        line = p.tell("小鸭游过来，把蜂蜜推上岸。", "xiǎo yā yóu guò lái bǎ fēng mì tuī shàng àn")
         duck = p.flyer("duck", 180, 1000, 556).glide((740, 556), 4, line["把"])
         duck.glide((520, 566), line["把"], line.last)
         p.prop("honey-pot", 100, 620, 550).glide((380, GROUND + 6), line["把"], line.last)
@@ -55,13 +55,13 @@ def sweet_gift(tale):
         bee.hop(line.first)
         p.hearts(420, 330, line.first)
     with tale.page(forest) as p:
-        line = p.tell("小熊尝了一口，真甜呀！", "xiǎo xióng cháng le yī kǒu zhēn tián ya")
+        line = p.tell("小熊尝了一口，真甜呀！", "xiǎo xióng cháng le yì kǒu zhēn tián ya")
         p.animal("teddy-bear", 300, 640).wiggle(line["尝"], 1).hop(line["真"])
         p.prop("honey-pot", 130, 400).glide((520, 500), line.first, line["尝"])
         p.flyer("honeybee", 150, 280, 380, right=True)
         p.hearts(800, 330, line["甜"])
     with tale.page(sunset) as p:
-        line = p.tell("大家一起吃，心里也甜甜的。", "dà jiā yī qǐ chī xīn li yě tián tián de")
+        line = p.tell("大家一起吃，心里也甜甜的。", "dà jiā yì qǐ chī xīn li yě tián tián de")
         p.animal("teddy-bear", 270, 740).wiggle(line["吃"])
         p.animal("duck", 190, 280, right=True).hop(line["心"])
         p.prop("honey-pot", 150, 500)
@@ -72,12 +72,12 @@ def sweet_gift(tale):
 @story(2)
 def caterpillars_nest(tale):
     with tale.page(forest) as p:
-        line = p.tell("小鸟有一个暖暖的窝。", "xiǎo niǎo yǒu yī gè nuǎn nuǎn de wō")
+        line = p.tell("小鸟有一个暖暖的窝。", "xiǎo niǎo yǒu yí gè nuǎn nuǎn de wō")
         p.prop("wood", 200, 720)
         p.animal("bird", 170, 720, 380).hop(line["鸟"], 2, 20)
         p.prop("empty-nest", 220, 720, 480)
         p.sound("chirp", 3)
-        line = p.tell("毛毛虫也想要一个窝。", "máo mao chóng yě xiǎng yào yī gè wō")
+        line = p.tell("毛毛虫也想要一个窝。", "máo mao chóng yě xiǎng yào yí gè wō")
         p.animal("bug", 170, 140, right=True).walk((340, GROUND), 10, line.first, 5)
         p.thought("empty-nest", 430, 310, line["想"])
     with tale.page(meadow) as p:
@@ -100,14 +100,14 @@ def caterpillars_nest(tale):
         leaves = [
             p.prop("maple-leaf", 120, x).come(line["找"] + x // 30 - 18) for x in (560, 680, 800)
         ]
-        line = p.tell("卷呀卷，做了一个小窝。", "juǎn ya juǎn zuò le yī gè xiǎo wō")
+        line = p.tell("卷呀卷，做了一个小窝。", "juǎn ya juǎn zuò le yí gè xiǎo wō")
         for leaf in leaves:
             leaf.glide((660, 480), line.first, line["做"]).leave(line["做"])
         p.prop("leaf-bed", 280, 660, 570).come(line["做"]).wiggle(line["窝"])
         bug.hop(line["窝"])
         p.sound("rustle", line.first)
     with tale.page(night) as p:
-        line = p.tell("它在窝里睡了一天又一天。", "tā zài wō lǐ shuì le yī tiān yòu yī tiān")
+        line = p.tell("它在窝里睡了一天又一天。", "tā zài wō lǐ shuì le yì tiān yòu yì tiān")
         p.prop("deciduous-tree", 520, 380)
         p.prop(motions.swaying(picture("leaf-bed", 210, (0.5, 0)), 6), 0, 520, 350)
         p.thought("zzz", 690, 360, line["睡"])
@@ -117,7 +117,7 @@ def caterpillars_nest(tale):
         p.prop("leaf-bed", 240, 420).wiggle(6, 3).leave(line["变"])
         butterfly = p.flyer("butterfly", 230, 420, 540).come(line["变"] + 4)
         p.sparkle(420, 450, line["变"])
-        line = p.tell("它和小鸟一起飞上了天。", "tā hé xiǎo niǎo yī qǐ fēi shàng le tiān")
+        line = p.tell("它和小鸟一起飞上了天。", "tā hé xiǎo niǎo yì qǐ fēi shàng le tiān")
         butterfly.glide((420, 300), line["一"], line.last)
         bird = p.flyer("bird", 170, 1140, 480).glide((680, 520), line.first, line["一"])
         bird.glide((660, 290), line["一"], line.last)
@@ -131,7 +131,7 @@ def _drummer(p, x: float, frame: int, beats: int, size: float = 240) -> None:
 @story(3)
 def monkeys_drum(tale):
     with tale.page(forest) as p:
-        p.tell("小猴有一面小鼓。", "xiǎo hóu yǒu yī miàn xiǎo gǔ")
+        p.tell("小猴有一面小鼓。", "xiǎo hóu yǒu yí miàn xiǎo gǔ")
         line = p.tell("左敲敲，右敲敲，咚咚咚！", "zuǒ qiāo qiao yòu qiāo qiao dōng dōng dōng")
         _drummer(p, 512, line.first, 10, 300)
         p.notes(240, 340, line["左"])
@@ -139,7 +139,7 @@ def monkeys_drum(tale):
         p.interlude("drum")
     with tale.page(night) as p:
         p.interlude("drum", 20)
-        line = p.tell("晚上还在敲，大家都睡不着。", "wǎn shang hái zài qiāo dà jiā dōu shuì bù zháo")
+        line = p.tell("晚上还在敲，大家都睡不着。", "wǎn shang hái zài qiāo dà jiā dōu shuì bu zháo")
         _drummer(p, 790, 4, 12)
         p.notes(620, 330, 8)
         p.animal("elephant", 270, 180, right=True).wiggle(line["大"])
@@ -156,7 +156,7 @@ def monkeys_drum(tale):
         p.tell("小栎说：“晚上要安静。”", "xiǎo lì shuō wǎn shang yào ān jìng", boy)
         night_time = p.thought("crescent-moon", 480, 200, 30)
         boy.start("cheering")
-        line = p.tell("白天，我们一起开音乐会！", "bái tiān wǒ men yī qǐ kāi yīn yuè huì", boy)
+        line = p.tell("白天，我们一起开音乐会！", "bái tiān wǒ men yì qǐ kāi yīn yuè huì", boy)
         night_time.leave(line.first - 8)
         p.thought("sun", 480, 200, line.first)
         p.animal("monkey", 250, 700).hop(line["开"], 3)
@@ -226,7 +226,7 @@ def moving_the_rock(tale):
             p.animal(name, size, x, right=True).hop(line["挡"], 1, 80)
     with tale.page(forest) as p:
         _track(p)
-        line = p.tell("小兔和小猴推呀推，推不动。", "xiǎo tù hé xiǎo hóu tuī ya tuī tuī bù dòng")
+        line = p.tell("小兔和小猴推呀推，推不动。", "xiǎo tù hé xiǎo hóu tuī ya tuī tuī bu dòng")
         p.prop("rock", 300, 760)
         _pushing(p, 2, line["推"])
         p.flyer("sweat-droplets", 80, 480, 400).come(line["不"])
@@ -237,7 +237,7 @@ def moving_the_rock(tale):
         friends = _pushing(p, 4, line["推"])
         friends[2].come(line["熊"])
         friends[3].come(line["虎"])
-        line = p.tell("就差一点点了！", "jiù chà yī diǎn diǎn le")
+        line = p.tell("就差一点点了！", "jiù chà yì diǎn diǎn le")
         rock.wiggle(line.first, 3, 2)
     with tale.page(forest) as p:
         _track(p)

@@ -77,6 +77,6 @@ def band(root):
         root.add(_musician(index), name=f"click_mc{index + 1}", at=at, scale=scale)
     return guide(
         "点一点小动物，一起来演奏！",
-        "diǎn yi diǎn xiǎo dòng wù yī qǐ lái yǎn zòu",
+        "diǎn yi diǎn xiǎo dòng wù yì qǐ lái yǎn zòu",
         taps=[(x, y - 90) for x, y in (_FRONT_ROW[2], _BACK_ROW[1], _BACK_ROW[4])],
     )

@@ -83,6 +83,6 @@ def car_park(root):
     root.add(_win(), name="win_mc", decor=True)
     return guide(
         "先选图片，再点空格。横着，竖着，每个大格里都不能有一样的！",
-        "xiān xuǎn tú piàn zài diǎn kòng gé héng zhe shù zhe měi gè dà gé lǐ dōu bù néng yǒu yī yàng de",
+        "xiān xuǎn tú piàn zài diǎn kòng gé héng zhe shù zhe měi gè dà gé lǐ dōu bù néng yǒu yí yàng de",
         taps=[(_CHOICE_X, _CHOICE_YS[0]), _place(15)],
     )

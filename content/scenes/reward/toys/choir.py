@@ -81,6 +81,6 @@ def choir(root):
         root.add(_singer(tone, color, index), name=f"click_mc{index + 1}", at=(x, y))
     return guide(
         "点一点小鸟，唱一首歌吧！",
-        "diǎn yi diǎn xiǎo niǎo chàng yī shǒu gē ba",
+        "diǎn yi diǎn xiǎo niǎo chàng yì shǒu gē ba",
         taps=[(x, y - 50) for x, y in map(_perch, range(3))],
     )

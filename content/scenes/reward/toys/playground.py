@@ -136,6 +136,6 @@ def playground(root):
     root.add(girl, name="npc_mc", at=_FEET, scale=1.08, decor=True)
     return guide(
         "挂上彩旗，我们一起做游戏！",
-        "guà shàng cǎi qí wǒ men yī qǐ zuò yóu xì",
+        "guà shàng cǎi qí wǒ men yì qǐ zuò yóu xì",
         taps=[(_LINE_BUTTONS[0][0] - 24, _LINE_BUTTONS[0][1]), _ACTION_BUTTONS[0]],
     )

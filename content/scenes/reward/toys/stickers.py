@@ -56,6 +56,6 @@ def stickers(root):
             root.add(holding(picture(name, _SIZE), button=True), name=f"{stem}{number}", at=at)
     return guide(
         "把贴纸贴上去，做一幅漂亮的画！",
-        "bǎ tiē zhǐ tiē shàng qù zuò yī fú piào liang de huà",
+        "bǎ tiē zhǐ tiē shàng qù zuò yì fú piào liang de huà",
         drag=[places[3], (400, 500), (500, 440)],
     )

@@ -127,6 +127,6 @@ def workers(root):
         root.add(worker, name=f"click_mc{number}", at=(x, _FLOOR))
     return guide(
         "他们在忙什么？一个一个点点看！",
-        "tā men zài máng shén me yī gè yī gè diǎn dian kàn",
+        "tā men zài máng shén me yí gè yí gè diǎn dian kàn",
         taps=[(x - 50, 520) for x in _XS],
     )

@@ -1,5 +1,7 @@
 #include "engine/host/sdl/Window.h"
 
+#include "engine/core/Errors.h"
+#include "engine/render/LeafPainter.h"
 #include "engine/render/Renderer.h"
 
 #include <SDL.h>
@@ -33,6 +35,33 @@ void startVideo() {
     if (driver == "x11") {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
+}
+
+// Whether the window manager's frame is known, which it is only some time after the window is
+// shown. Then the frame is centred in the usable area, and the window made smaller where it would
+// not fit.
+bool fitFrame(SDL_Window* window) {
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+    SDL_Rect usable;
+    if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0 ||
+        SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &usable) != 0) {
+        return true; // The system places windows by itself.
+    }
+    if (top == 0 && left == 0 && bottom == 0 && right == 0) {
+        return false;
+    }
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    width = std::min(width, usable.w - left - right);
+    height = std::min(height, usable.h - top - bottom);
+    SDL_SetWindowSize(window, width, height);
+    SDL_SetWindowPosition(window, usable.x + left + (usable.w - left - right - width) / 2,
+                          usable.y + top + (usable.h - top - bottom - height) / 2);
+    return true;
 }
 
 SDL_Window* openWindow(const std::string& title, bool windowed) {
@@ -69,13 +98,16 @@ void copyPixels(const Renderer& from, const SDL_Rect& rect, SDL_Surface& to) {
 
 Window::Window(const std::string& title, bool windowed, Renderer& renderer)
     : _renderer(renderer), _window(openWindow(title, windowed), SDL_DestroyWindow),
-      _hand(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND), SDL_FreeCursor) {
+      _hand(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND), SDL_FreeCursor), _fitting(windowed) {
     if (!SDL_GetWindowSurface(_window.get())) {
         fail(SDL_GetError());
     }
 }
 
 void Window::present() {
+    if (_fitting) {
+        _fitting = !fitFrame(_window.get());
+    }
     const bool minimised = (SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_MINIMIZED) != 0;
     SDL_Surface* surface = minimised ? nullptr : SDL_GetWindowSurface(_window.get());
     if (!surface) {
@@ -108,6 +140,38 @@ void Window::present() {
 void Window::showHandCursor(bool hand) {
     if (std::exchange(_showsHand, hand) != hand && _hand) {
         SDL_SetCursor(hand ? _hand.get() : SDL_GetDefaultCursor());
+    }
+}
+
+void Window::showIcon(std::string_view svg) {
+    constexpr int side = 128;
+    Raster raster(side, side);
+    try {
+        Canvas canvas(raster);
+        drawSvg(svg, canvas, raster.area());
+    } catch (const std::runtime_error& error) {
+        reportFault(std::string("the window's icon cannot be drawn: ") + error.what());
+        return;
+    }
+    // The system takes pixels whose colours are not multiplied by their alpha.
+    std::vector<std::uint32_t> pixels = raster.pixels();
+    for (std::uint32_t& pixel : pixels) {
+        const std::uint32_t alpha = pixel >> 24;
+        if (alpha != 0 && alpha != 255) {
+            const auto straight = [&](int shift) {
+                return std::min<std::uint32_t>(((pixel >> shift & 0xFF) * 255 + alpha / 2) / alpha,
+                                               255)
+                       << shift;
+            };
+            pixel = alpha << 24 | straight(16) | straight(8) | straight(0);
+        }
+    }
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), side, side, 32, side * 4,
+                                           SDL_PIXELFORMAT_ARGB8888),
+        SDL_FreeSurface);
+    if (surface) {
+        SDL_SetWindowIcon(_window.get(), surface.get());
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 struct SDL_Cursor;
 struct SDL_Window;
@@ -25,6 +26,8 @@ public:
     // Makes the next present() show everything.
     void expose() { _exposed = true; }
     void showHandCursor(bool hand);
+    // Gives the window an icon drawn from an SVG document. One that cannot be drawn is reported.
+    void showIcon(std::string_view svg);
 
     // Window coordinates, which on a dense screen are coarser than pixels.
     Matrix stageToWindow() const;
@@ -35,6 +38,8 @@ private:
     std::unique_ptr<SDL_Cursor, void (*)(SDL_Cursor*)> _hand;
     bool _exposed = true;
     bool _showsHand = false;
+    // A new window waits for its frame, to fit it on the screen.
+    bool _fitting;
 };
 
 } // namespace engine::sdl

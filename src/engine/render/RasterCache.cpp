@@ -8,6 +8,8 @@ namespace {
 
 // A looping animation comes back to a picture within so many frames.
 constexpr std::uint64_t comingBack = 125;
+// A frame makes no more of them than this part of their share.
+constexpr std::size_t madeInAFrame = 16;
 
 std::size_t bytesOf(const Raster& raster) {
     return raster.pixels().size() * sizeof(std::uint32_t);
@@ -33,13 +35,15 @@ RasterPtr RasterCache::getIfItComesBack(const Fingerprint& key,
         return found->second.raster;
     }
     const auto [asked, first] = _asked.try_emplace(key.value(), _frame);
-    if (first || _comingBackBytes >= _comingBackShare) {
+    if (first || _comingBackBytes >= _comingBackShare ||
+        _comingBackMade >= _comingBackShare / madeInAFrame) {
         asked->second = _frame;
         return nullptr;
     }
     _asked.erase(asked);
     RasterPtr raster = get(key, Keep::WhileItComesBack, make);
     _comingBackBytes += bytesOf(*raster);
+    _comingBackMade += bytesOf(*raster);
     return raster;
 }
 
@@ -56,6 +60,7 @@ void RasterCache::trim(std::size_t limitBytes) {
         return stale;
     });
     std::erase_if(_asked, [this](const auto& pair) { return pair.second + comingBack < _frame; });
+    _comingBackMade = 0;
     while (_bytes > limitBytes) {
         const auto oldest = std::ranges::min_element(
             _entries, {}, [](const auto& pair) { return pair.second.lastUsed; });

@@ -43,7 +43,8 @@ public:
     RasterPtr get(const Fingerprint& key, Keep keep, const std::function<Raster()>& make);
     // For a picture worth keeping only if it comes back: null the first time it is asked for, and
     // made and kept if it is asked for again within a few seconds while the pictures so kept hold
-    // less than their share of the cache. A kept one that no longer comes back is dropped.
+    // less than their share of the cache. A frame makes few, so that none is slow for them. A kept
+    // one that no longer comes back is dropped.
     RasterPtr getIfItComesBack(const Fingerprint& key, const std::function<Raster()>& make);
     void setComingBackShare(std::size_t bytes) { _comingBackShare = bytes; }
     // Ends a frame: drops what it did not use, the oldest first, down to the limit.
@@ -65,6 +66,7 @@ private:
     std::size_t _bytes = 0;
     std::size_t _comingBackBytes = 0;
     std::size_t _comingBackShare = 0;
+    std::size_t _comingBackMade = 0; // in this frame
 };
 
 } // namespace engine

@@ -25,7 +25,7 @@ test: check-format $(BUILD)/build.ninja
 	ctest --preset $(PRESET) --parallel $(shell nproc)
 
 monkey: build/sanitize/build.ninja
-	cmake --build --preset sanitize --target journeys_tests
+	cmake --build --preset sanitize --target journeys_tests content
 	seq $(MONKEY_SEED) $$(( $(MONKEY_SEED) + $(MONKEY_JOBS) - 1 )) | xargs -P $(MONKEY_JOBS) -I{} \
 		env GLYPHORA_MONKEY_SEED={} GLYPHORA_MONKEY_INPUTS=$$(( $(MONKEY_INPUTS) / $(MONKEY_JOBS) )) \
 		build/sanitize/journeys_tests --gtest_filter='MonkeyTest.*' --gtest_brief=1
@@ -43,11 +43,10 @@ format: setup
 	black --quiet .
 
 # clang-tidy over every file of the build, with the checks of .clang-tidy: any finding fails it.
-# It takes minutes, so `make test` leaves it out, and it is the one tool that setup does not install.
-lint: build
-	@command -v run-clang-tidy >/dev/null || \
-		{ echo "make lint needs clang-tidy: sudo apt-get install clang-tidy" >&2; exit 1; }
-	run-clang-tidy -p $(BUILD) -j $(shell nproc) -quiet
+# It takes minutes, so `make test` lints only a few files. LINT_FILES="REGEX..." picks files.
+LINT_FILES ?=
+lint: setup build
+	run-clang-tidy -p $(BUILD) -j $(shell nproc) -quiet $(LINT_FILES)
 
 check-format: setup
 	$(CPP_FILES) | xargs -0 -n 50 -P $(shell nproc) clang-format --dry-run --Werror

@@ -15,7 +15,7 @@ NEEDS=(
     "music and effects: fluidsynth fluid-soundfont-gm opus-tools sox libsox-fmt-base"
     "tests: libgtest-dev libgmock-dev xvfb xauth xdotool openbox x11-utils"
     "checking what is installed: desktop-file-utils appstream groff-base"
-    "formatting: black clang-format"
+    "formatting and linting: black clang-format clang-tidy"
 )
 # The content ships the licences of these, which slim systems leave out when they install them.
 LICENSED=(fonts-arphic-gkai00mp fonts-sil-andika gcin-voice fluid-soundfont-gm)

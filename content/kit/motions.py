@@ -18,6 +18,14 @@ def pop(first=1, frames=10) -> Motion:
     )
 
 
+def spring(first=1, frames=10) -> Motion:
+    """Springs up from a dot, opaque from the first, so that a glow around it never shows through."""
+    grow = Motion().key(first, scale=0.2).key(first + frames, "back_out", scale=1)
+    if first == 1:
+        return grow
+    return grow + Motion().key(first - 1, alpha=0).key(first, "hold", alpha=1)
+
+
 def appear(first=1, frames=10) -> Motion:
     """Fades in while rising a little."""
     return slide_in((0, 24), first, frames) + fade_in(first, frames)

@@ -35,7 +35,9 @@ void AndroidKeyClose::keyHandler(engine::Key key) {
     if ((key != engine::Key::Back && key != engine::Key::Menu) || _quitConsult) {
         return;
     }
-    if (!inCourse(_owner->get_currentStateStr())) {
+    if (_wayBack) {
+        _wayBack();
+    } else if (!inCourse(_owner->get_currentStateStr())) {
         askWhetherToQuit();
     } else if (const auto& buttons = accessor().get_frameBtnArr(); !buttons.empty()) {
         callIfSet(buttons.front().handler);
@@ -48,9 +50,15 @@ void AndroidKeyClose::askWhetherToQuit() {
         _owner->stopFun();
         _owner->change_currentStopStateBol(true);
     }
-    _quitConsult.emplace(
-        _owner->root(), "$_quitConsultMc", "quitConsultKey", [this] { CloseSoftware(); },
-        [this] { CloseWindow(); });
+    try {
+        _quitConsult.emplace(
+            _owner->root(), "$_quitConsultMc", "quitConsultKey", [this] { CloseSoftware(); },
+            [this] { CloseWindow(); });
+    } catch (const std::exception& error) {
+        // A damaged install that cannot ask: back ends the app, as it would without this handler.
+        engine::reportFault(error.what());
+        CloseSoftware();
+    }
 }
 
 void AndroidKeyClose::CloseSoftware() {

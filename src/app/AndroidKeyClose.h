@@ -13,6 +13,8 @@ public:
     void addClose(services::IMainClass& owner, engine::Stage& stage);
     // Puts the quit confirmation, if it is open, back above the owner's other children.
     void keepOnTop();
+    // While it is set, the back and menu keys call it instead.
+    void divertBack(engine::Callback wayBack) { _wayBack = std::move(wayBack); }
 
 private:
     void keyHandler(engine::Key key);
@@ -27,6 +29,7 @@ private:
     bool _stopBol = false; // the quit confirmation made the pause
     engine::Connections _listeners;
     engine::Connection _activation;
+    engine::Callback _wayBack;
 };
 
 } // namespace app

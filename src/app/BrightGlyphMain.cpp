@@ -22,6 +22,7 @@ void BrightGlyphMain::initStageCom() {
     _startUpVolume = engine::globalVolume();
     engine::host().keepAwake(true);
     _keyClose.addClose(*this, engine::stage());
+    _sceneFailures = engine::onSceneFailure([this](const std::string&) { offerWayBack(); });
 
     keys().clearAllInteractiveList();
     enter(ModuleEvent::CURRENT_LOGO_MODULE, _logo);
@@ -33,13 +34,13 @@ void BrightGlyphMain::initMain(engine::Callback removeFun) {
         _music->playBgSound();
     }
     new_prevRemoveFun(std::move(removeFun));
-    _titleSound = engine::Playback(engine::findSound("$_titleMp3"));
     enterMainMenu();
+    _titleSound.play(engine::findSound("$_titleMp3"));
 }
 
 void BrightGlyphMain::MainSelectTypeFun(std::string type, engine::Callback removeFun) {
     engine::setGlobalVolume(_startUpVolume);
-    _titleSound = {};
+    _titleSound.clear();
     openDueCourse();
     if (removeFun) {
         new_prevRemoveFun(std::move(removeFun));
@@ -126,8 +127,45 @@ void BrightGlyphMain::enter(const char* state, IPausableScene& scene) {
     enter(state, {&scene, [&scene] { scene.stopFun(); }, [&scene] { scene.continueFun(); }});
 }
 
+// A scene file that cannot be read leaves the loading indicator up, with the old scene still or
+// stopped behind it. Outside the menus, whose back key asks whether to quit, a tap anywhere or the
+// back key then leads to the course menu.
+void BrightGlyphMain::offerWayBack() {
+    static constexpr std::array menus{
+        ModuleEvent::CURRENT_LOGO_MODULE, ModuleEvent::CURRENT_MAINUI_MODULE,
+        ModuleEvent::CURRENT_PARENTS_MODULE, ModuleEvent::CURRENT_SECONDARYUI_MODULE};
+    if (!_loadingShow.loading() || std::ranges::find(menus, _currentStateStr) != menus.end()) {
+        return;
+    }
+    const auto leave = [this] {
+        // On a later tick, so that neither the tap nor the key reaches the course menu.
+        _wayBack = engine::Clock::current().step(engine::Step::Loads).connect([this] {
+            change_currentStopStateBol(false);
+            const engine::Callback removal = std::exchange(_prevRemoveFun, {});
+            MainSelectTypeFun(
+                MenuType::courseMenu, removal ? removal : [] {});
+        });
+    };
+    _wayBack = engine::stage().onClick([leave] { leave(); });
+    _keyClose.divertBack(leave);
+}
+
 void BrightGlyphMain::enter(const char* state, Front front) {
+    _wayBack = {};
+    _keyClose.divertBack({});
     leaveScene();
+    // The next scene starts unpaused, in a scope of its own. What the last one lets play out, such
+    // as a voice on its way to the next part, is ended only with the scope after it.
+    _making.reset();
+    if (_scope) {
+        _scope->holdClipsUnder({});
+    }
+    _leftScope = std::move(_scope);
+    _scope = std::make_unique<PauseScope>();
+    _scope->holdClipsUnder([this] {
+        return std::vector<engine::Container*>{&_layers.underlying(), &_layers.middle()};
+    });
+    _making.emplace(_scope.get());
     _currentStateStr = state;
     _front = std::move(front);
     keys().setKeyboardEnabled(true);
@@ -164,10 +202,21 @@ void BrightGlyphMain::stopFun() {
         engine::setGlobalVolume(0);
     }
     callIfSet(_front.stop);
+    // What the last scene lets play out holds as well.
+    for (const auto& scope : {_leftScope.get(), _scope.get()}) {
+        if (scope) {
+            scope->pause();
+        }
+    }
 }
 
 void BrightGlyphMain::continueFun() {
     engine::setGlobalVolume(_volumeBeforePause.value_or(_startUpVolume));
+    for (const auto& scope : {_leftScope.get(), _scope.get()}) {
+        if (scope) {
+            scope->resume();
+        }
+    }
     callIfSet(_front.resume);
 }
 

@@ -17,7 +17,9 @@
 #include "services/curriculum/QuoteMovieClip.h"
 #include "services/shell/EventHandler.h"
 #include "services/shell/LoadingShow.h"
+#include "services/shell/PauseScope.h"
 #include "services/sound/MainBgSoundsHandler.h"
+#include "services/sound/VoiceLane.h"
 #include "services/telemetry/UncaughtErrorEventExample.h"
 
 namespace app {
@@ -85,6 +87,7 @@ private:
     void enterMainMenu();
     void enterCourseMenu();
     void enterSelected(std::string_view type);
+    void offerWayBack();
 
     unsigned _currentCourseNum = 0;
     std::string _currentStateStr;
@@ -94,11 +97,17 @@ private:
     bool _currentStopStateBol = false;
     double _startUpVolume = 1;
     std::optional<double> _volumeBeforePause;
+    engine::Connection _sceneFailures;
+    engine::Connection _wayBack; // while the scene in front cannot come
+    // Holds what the scene in front plays; what starts while it is current joins it.
+    std::unique_ptr<services::PauseScope> _leftScope;
+    std::unique_ptr<services::PauseScope> _scope;
+    std::optional<services::PauseScope::Making> _making;
 
     Layers _layers;
     std::optional<services::MainBgSoundsHandler>
         _music; // made at start-up, where errors are reported
-    engine::Playback _titleSound;
+    services::VoiceLane _titleSound;
     services::EventHandler _eventHandler;
     services::LoadingShow _loadingShow;
     services::QuoteMovieClip _quoteMovieClip;

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "services/filters/drawSquare.h"
+#include "services/shell/LoadMovieClip.h"
 #include "services/shell/ModuleEvent.h"
 
 namespace app {
@@ -17,11 +18,14 @@ void Layers::putOn(engine::Container& stage) {
     stage.add(_root);
     renewUnderlying();
 
-    _sideFrame = engine::createClip("$_sideFrameMc");
-    _sideFrame->setName("sideFrame");
-    _sideFrame->setInputEnabled(false);
-    gotoSideFrame(services::plainSideFrame);
-    _root->insert(_sideFrame, 0);
+    // A damaged install goes on without the decoration.
+    _sideFrame = services::LoadMovieClip::loadIfReadable(nullptr, "$_sideFrameMc");
+    if (_sideFrame) {
+        _sideFrame->setName("sideFrame");
+        _sideFrame->setInputEnabled(false);
+        gotoSideFrame(services::plainSideFrame);
+        _root->insert(_sideFrame, 0);
+    }
 
     const auto mask = services::drawSquare(widestView.width, widestView.height);
     mask->setPosition(widestView.origin());

@@ -13,7 +13,11 @@ public:
     ~Layers() { _root->removeFromParent(); }
 
     void putOn(engine::Container& stage);
-    void gotoSideFrame(std::string_view label) { _sideFrame->gotoAndStop(label); }
+    void gotoSideFrame(std::string_view label) {
+        if (_sideFrame) {
+            _sideFrame->gotoAndStop(label);
+        }
+    }
 
     // An opaque picture of the underlying layer as it looks now.
     engine::NodePtr stillPicture() const;

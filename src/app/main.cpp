@@ -1,8 +1,10 @@
 #include "app/Application.h"
 #include "app/Identity.h"
+#include "app/Screen.h"
 #include "engine/Runtime.h"
 #include "engine/content/ContentFolder.h"
 #include "engine/host/WindowHost.h"
+#include "engine/storage/Files.h"
 
 #include <CLI/CLI.hpp>
 
@@ -11,17 +13,37 @@
 
 namespace {
 
+// A home that cannot be written is no reason not to play: the progress then lives until the app
+// ends, and nothing is written anywhere else.
+void chooseDataFolder(engine::Runtime::Options& options) {
+    std::string reason;
+    try {
+        if (options.dataFolder.empty()) {
+            options.dataFolder = engine::WindowHost::defaultDataFolder("glyphora");
+        }
+        engine::checkWritable(options.dataFolder);
+        return;
+    } catch (const std::system_error& error) {
+        reason = options.dataFolder + " cannot be written: " + error.code().message();
+    } catch (const std::exception& error) {
+        reason = error.what();
+    }
+    std::cerr << "glyphora: progress will not be kept, because " << reason << '\n';
+    options.keepRecords = false;
+}
+
 void play(bool windowed, engine::Runtime::Options options) {
     if (options.contentFolder.empty()) {
-        options.contentFolder = engine::defaultContentFolder();
+        options.contentFolder = engine::defaultContentFolder(app::installedContent);
     }
-    if (options.dataFolder.empty()) {
-        options.dataFolder = engine::WindowHost::defaultDataFolder("glyphora");
-    }
+    chooseDataFolder(options);
+    options.stageArea = app::stageArea;
     engine::WindowHost host({.title = "Glyphora",
                              .className = "glyphora",
                              .icon = std::string(app::icon),
-                             .windowed = windowed});
+                             .windowed = windowed,
+                             .width = app::pictureWidth,
+                             .height = app::pictureHeight});
     engine::Runtime runtime(host, options);
     [[maybe_unused]] app::Application application;
     host.run(runtime);

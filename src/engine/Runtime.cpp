@@ -12,12 +12,14 @@
 #include "engine/render/Renderer.h"
 #include "engine/storage/Records.h"
 
+#include <stdexcept>
+
 namespace engine {
 
 struct Runtime::Parts {
     Parts(Host& host, const Options& options)
         : library(options.contentFolder), fonts(contentFile(options.contentFolder, "fonts")),
-          sounds(host.speaker()), records(options.dataFolder),
+          sounds(host.speaker()), records(options.dataFolder, options.keepRecords),
           stage(std::make_shared<Stage>(options.stageArea)), renderer(*stage) {}
 
     Clock clock;
@@ -32,7 +34,8 @@ struct Runtime::Parts {
 };
 
 Runtime::Runtime(Host& host, const Options& options)
-    : _parts(std::make_unique<Parts>(host, options)) {}
+    : _parts(options.stageArea.empty() ? throw std::invalid_argument("the stage area is empty")
+                                       : std::make_unique<Parts>(host, options)) {}
 
 Runtime::~Runtime() = default;
 

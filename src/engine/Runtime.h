@@ -18,10 +18,13 @@ public:
     struct Options {
         std::string contentFolder;
         std::string dataFolder;
-        Rect stageArea{0, 0, 1024, 768};
+        // The part of the stage that the app lays out; a wider window shows more around it.
+        Rect stageArea;
+        // Whether records are written to the data folder, or only live in memory.
+        bool keepRecords = true;
     };
 
-    // Throws if the content folder holds no content.
+    // Throws if the content folder holds no content, or the stage area is empty.
     Runtime(Host& host, const Options& options);
     ~Runtime();
 

@@ -32,18 +32,6 @@ Examination::Examination() : View("examination") {
     bus().send(ExaminationEvent::CALL_WORDS_SELECTION_EVENT);
 }
 
-void Examination::pause() {
-    _wordsChosenView.pause();
-    _comfirmQuitWindow.pause();
-    _gameView.pause();
-}
-
-void Examination::resume() {
-    _wordsChosenView.resume();
-    _comfirmQuitWindow.resume();
-    _gameView.resume();
-}
-
 void Examination::dispose() {
     _listeners = {};
     _wordsChosenView.close();

@@ -11,8 +11,6 @@ class Examination : public View {
 public:
     Examination();
 
-    void pause() override;
-    void resume() override;
     void dispose() override;
 
 private:

@@ -27,14 +27,12 @@ void ExaminationModule::initGuideScene() {
 
 void ExaminationModule::stopFun() {
     if (_realBody) {
-        _realBody->pause();
         _realBody->setChildrenTouchable(false);
     }
 }
 
 void ExaminationModule::continueFun() {
     if (_realBody) {
-        _realBody->resume();
         _realBody->setChildrenTouchable(true);
     }
 }

@@ -46,12 +46,10 @@ CourseSummary::CourseSummary(engine::ClipPtr root, unsigned course, unsigned gam
 }
 
 void CourseSummary::pause() {
-    _badge.pause();
     _okClick = {};
 }
 
 void CourseSummary::resume() {
-    _badge.resume();
     if (_root->child("ok_btn").visible()) {
         listenForOk();
     }

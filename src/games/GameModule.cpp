@@ -34,7 +34,6 @@ void GameModule::stopFun() {
     _paused = true;
     _addItemsTimer.StopTimer();
     writeSeconds();
-    _introduction.pause();
     if (_gameHandler.running()) {
         writeProportion();
     }
@@ -47,7 +46,6 @@ void GameModule::stopFun() {
 void GameModule::continueFun() {
     _paused = false;
     _addItemsTimer.StartTimer();
-    _introduction.resume();
     _gameHandler.continueFun();
     if (_summary) {
         _summary->resume();
@@ -68,10 +66,6 @@ void GameModule::playIntroduction(const engine::ClipPtr& root, const engine::Cal
     _introduction.start(*root, [this, unload] {
         _gameHandler.startLoadGameScene(unload, std::bind_front(&GameModule::returnFun, this));
     });
-    // A file that arrives while the app is paused waits for it.
-    if (_paused) {
-        _introduction.pause();
-    }
 }
 
 void GameModule::returnFun(engine::Callback removeGame) {

@@ -9,8 +9,6 @@ namespace menus {
 // A scene that is one animation, loaded from its file and played through once.
 class AnimationScene : public services::IPausableScene {
 public:
-    void stopFun() override { _animation.pause(); }
-    void continueFun() override { _animation.resume(); }
     void leaveFun() override {
         _loadSwf.abandon();
         _animation.cancel();

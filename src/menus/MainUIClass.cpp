@@ -55,14 +55,12 @@ void MainUIClass::ParentsZoneDown() {
 
 void MainUIClass::stopFun() {
     _clicks = {};
-    _startAnimation.pause();
 }
 
 void MainUIClass::continueFun() {
     if (_waiting) {
         listenForClicks();
     }
-    _startAnimation.resume();
 }
 
 void MainUIClass::leaveFun() {

@@ -19,7 +19,14 @@ void MenuFrameHandler::addFrameBtnHandler() {
         return;
     }
     _frame =
-        LoadMovieClip::sceneLoadHandler(&mainClass().get_atTheTopContainer_mc(), "$_menuFrameMc");
+        LoadMovieClip::loadIfReadable(&mainClass().get_atTheTopContainer_mc(), "$_menuFrameMc");
+    if (!_frame) {
+        // A damaged install: the course goes on without its frame, and the back key, which acts
+        // for the return button, leads to the course menu at once.
+        accessor().store_frameBtnArr(
+            {{engine::Container::create("return_btn"), [this] { returnWithoutFrame(); }}});
+        return;
+    }
     _frame->setName("menuFrame");
     window().setY(windowUp);
     for (const char* name : {"picbook_mc", "word_mc", "game_mc", "course_name"}) {
@@ -106,10 +113,17 @@ void MenuFrameHandler::choosePart(const char* type) {
 }
 
 void MenuFrameHandler::returnDown() {
-    if (holdApp()) {
+    if (!holdApp()) {
+        return;
+    }
+    try {
         _affirm.emplace(
             mainClass().get_atTheTopContainer_mc(), "$_affirmMc", "_affirmMcBtn",
             [this] { returnYesClick(); }, [this] { returnNoClick(); });
+    } catch (const std::exception& error) {
+        // A damaged install that cannot ask goes back to the course menu, as yes would.
+        engine::reportFault(error.what());
+        returnYesClick();
     }
 }
 
@@ -126,6 +140,12 @@ void MenuFrameHandler::returnYesClick() {
     accessor().get_fun_stopFun();
     accessor().get_fun_MainSelectType(MenuType::courseMenu);
     removeFrameBtnHandler();
+}
+
+void MenuFrameHandler::returnWithoutFrame() {
+    keys().clearAllInteractiveList();
+    accessor().get_fun_stopFun();
+    accessor().get_fun_MainSelectType(MenuType::courseMenu);
 }
 
 void MenuFrameHandler::returnNoClick() {

@@ -11,6 +11,9 @@ namespace menus {
 // slides down a window with its three parts. Both hold the app paused.
 class MenuFrameHandler {
 public:
+    // The menu window slides while the scene under it is paused.
+    MenuFrameHandler() { _slide.pinScope(nullptr); }
+
     // Builds the frame unless it is present.
     void addFrameBtnHandler();
     // Takes it away, whatever it is doing. The app is not resumed.
@@ -33,6 +36,7 @@ private:
     void removeAffirmMc();
     void returnYesClick();
     void returnNoClick();
+    void returnWithoutFrame();
 
     engine::Clip& window() const { return _frame->clip("menuWindow_mc"); }
     engine::Node& overlay() const { return _frame->child("pembrook_mc"); }

@@ -2,6 +2,8 @@
 
 #include "services/Services.h"
 
+#include <algorithm>
+
 namespace menus {
 
 using namespace services;
@@ -127,6 +129,7 @@ void ParentsZoneClass::introducePrev() {
         _root->child(prevButton).hide();
     }
     _root->child(nextButton).show();
+    passFocus(prevButton, nextButton);
 }
 
 void ParentsZoneClass::introduceNext() {
@@ -136,6 +139,19 @@ void ParentsZoneClass::introduceNext() {
         _root->child(nextButton).hide();
     }
     _root->child(prevButton).show();
+    passFocus(nextButton, prevButton);
+}
+
+void ParentsZoneClass::passFocus(const char* hidden, const char* shown) {
+    if (_root->child(hidden).visible() || keys().focusedItem() != &_root->child(hidden)) {
+        return;
+    }
+    std::vector<KeyData> items = controls();
+    const auto focus = std::ranges::find(items, &_root->child(shown),
+                                         [](const KeyData& item) { return item.btn.get(); });
+    const char* name = tabs.at(static_cast<std::size_t>(_tab)).focusList;
+    keys().clearInteractiveListByName(name);
+    keys().addNewInteractiveList({name, static_cast<int>(focus - items.begin()), std::move(items)});
 }
 
 void ParentsZoneClass::CloseHandler() {

@@ -29,6 +29,8 @@ private:
     void bgSoundDown();
     void introducePrev();
     void introduceNext();
+    // Moves the focus from a page button that has just hidden to the one that shows.
+    void passFocus(const char* hidden, const char* shown);
     void CloseHandler();
 
     std::function<void(engine::Callback)> _returnFun;

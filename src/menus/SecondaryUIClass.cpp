@@ -32,6 +32,7 @@ void SecondaryUIClass::loadSecondaryUI(Selector selector) {
 
 void SecondaryUIClass::show(const engine::ClipPtr& root, engine::Callback unload) {
     accessor().takeOverScreen(ModuleEvent::CURRENT_SECONDARYUI_MODULE);
+    _tipHalted = false;
     // The remove function of a lesson has only just run, and may have switched the keys off.
     keys().setKeyboardEnabled(true);
     _root = root;
@@ -69,12 +70,28 @@ void SecondaryUIClass::listenForKeys() {
 
 void SecondaryUIClass::listenForClicks() {
     _clicks = {};
+    dropChoice();
     _clicks += _root->child("main_btn").onClick([this] { chooseMain(); });
     for (const ModuleButton& button : moduleButtons) {
-        _clicks += _root->child(button.name).onClick([this, button] { chooseModule(button.type); });
+        _clicks += _root->child(button.name).onClick([this, button] {
+            // It stays down while it is announced, so that the child sees that it was taken.
+            _root->clip(button.name).setPressed(true);
+            chooseModule(button.type);
+        });
     }
     for (unsigned index = 0; index < offeredCourses; ++index) {
         _clicks += tile(index).onClick([this, index] { startCourse(index); });
+    }
+}
+
+// A choice that a pause has dropped leaves nothing behind: its button comes up, and the reward tip
+// that it halted goes on.
+void SecondaryUIClass::dropChoice() {
+    for (const ModuleButton& button : moduleButtons) {
+        _root->clip(button.name).setPressed(false);
+    }
+    if (std::exchange(_tipHalted, false)) {
+        _root->clip("newTips_mc").play();
     }
 }
 
@@ -93,9 +110,18 @@ void SecondaryUIClass::chooseModule(const std::string& type) {
     stopFun();
     // The menu's own lines give way to the announcement.
     _root->clip("invitation_mc").stop();
-    _root->clip("newTips_mc").stop();
+    engine::Clip& tip = _root->clip("newTips_mc");
+    _tipHalted = tip.playing();
+    tip.stop();
     _pendingModule = type;
-    _announcement.makeGameSound("$_" + type + "_mp3");
+    const std::string announcement = "$_" + type + "_mp3";
+    if (!engine::hasSymbol(announcement)) {
+        // A damaged install: the module comes without its announcement.
+        engine::reportFault("the sound " + announcement + " is missing");
+        SoundPlayCom();
+        return;
+    }
+    _announcement.makeGameSound(announcement);
 }
 
 void SecondaryUIClass::SoundPlayCom() {

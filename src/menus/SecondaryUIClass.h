@@ -24,6 +24,7 @@ private:
     void showNewRewardTip();
     void listenForKeys();
     void listenForClicks();
+    void dropChoice();
     engine::Clip& tile(unsigned index) const;
 
     void startCourse(unsigned index);
@@ -37,6 +38,7 @@ private:
     engine::ClipPtr _root; // while the menu is shown
     engine::Callback _unload;
     std::optional<std::string> _pendingModule;
+    bool _tipHalted = false; // by the announcement of the module that is pending
     services::TemporarySounds _announcement{[this] { SoundPlayCom(); }};
     engine::Connections _clicks;
     engine::Connection _keys;

@@ -19,16 +19,18 @@ std::string today() {
 } // namespace
 
 void SaveMessageMain::onGetMessage() {
-    onLoadMessage(recordName);
-    if (_messageMc.created()) {
-        _messageMc.addDate(today());
+    engine::Record& stored = engine::record(recordName);
+    const engine::Value found = stored[property];
+    _messageMc = ToyRoomRecord(stored.edit(property));
+    const bool replaced = _messageMc.mend();
+    const bool whole = stored[property] == found;
+    _messageMc.addDate(today());
+    if (whole) {
         return;
     }
-    if (engine::Record& stored = engine::record(recordName); stored.size() > 0) {
-        stored.keepMisshapen(); // a record that cannot be understood is kept beside the new one
+    if (replaced) {
+        stored.keepMisshapen(); // the record as it was is kept beside the mended one
     }
-    _messageMc.reset();
-    _messageMc.addDate(today());
     onSaveMessage();
 }
 

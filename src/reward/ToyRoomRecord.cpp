@@ -13,10 +13,16 @@ const char* keyOf(ToyRoomRecord::Flag flag) {
     return flagKeys.at(static_cast<std::size_t>(flag));
 }
 
-void addReservedFlags(engine::Value& fields, const std::string& prefix, int count) {
-    for (int number = 1; number <= count; ++number) {
-        fields.set(prefix + std::to_string(number), false);
+// The flags that this version reads, and those that it only keeps.
+std::vector<std::string> flagNames() {
+    std::vector<std::string> names(flagKeys.begin(), flagKeys.end());
+    for (int number = 1; number <= 12; ++number) {
+        names.push_back("normalAction" + std::to_string(number));
     }
+    for (int number = 1; number <= 6; ++number) {
+        names.push_back("superAction" + std::to_string(number));
+    }
+    return names;
 }
 
 } // namespace
@@ -46,6 +52,7 @@ void ToyRoomRecord::announce(const Earned& earned) {
     const std::optional<int> course = onGetNewToy(earned);
     set(Flag::newStory, course.has_value());
     set(Flag::newToy, course.has_value());
+    engine::layOver(_fields->edit("toysArr"), engine::Value::listOf(earned));
     if (!course) {
         set(Flag::newNormal, false);
         set(Flag::newSuper, false);
@@ -54,28 +61,31 @@ void ToyRoomRecord::announce(const Earned& earned) {
     set(actionOfCourse(*course).form == Form::Super ? Flag::newSuper : Flag::newNormal, true);
     set(Flag::newAll, true);
     _fields->set("newNum", *course);
-    _fields->set("toysArr", engine::Value::listOf(earned));
 }
 
+// A toy that was taken away, because the progress store lost it, is not new.
 std::optional<int> ToyRoomRecord::onGetNewToy(const Earned& earned) const {
     const Earned known = toysArr();
     for (std::size_t course = earned.size(); course >= 1; --course) {
-        if (earned[course - 1] != known[course - 1]) {
+        if (earned[course - 1] && !known[course - 1]) {
             return static_cast<int>(course);
         }
     }
     return std::nullopt;
 }
 
-void ToyRoomRecord::reset() {
-    *_fields = engine::Value::Map{{"dateArr", engine::Value::List()},
-                                  {"newNum", neverAnnounced},
-                                  {"toysArr", engine::Value::listOf(Earned{})}};
-    for (const char* key : flagKeys) {
-        _fields->set(key, false);
+bool ToyRoomRecord::mend() {
+    const engine::Value& found = fields();
+    const engine::Value& dates = found["dateArr"];
+    const engine::Value& course = found["newNum"];
+    const bool whole = course.isNumber() && course.asNumber() == course.asInt(-1);
+    engine::Value::Map understood{{"dateArr", dates.isList() ? dates : engine::Value::List()},
+                                  {"newNum", whole ? course.asInt() : neverAnnounced},
+                                  {"toysArr", engine::Value::listOf(toysArr())}};
+    for (const std::string& name : flagNames()) {
+        understood.emplace(name, found[name].asBool());
     }
-    addReservedFlags(*_fields, "normalAction", 12);
-    addReservedFlags(*_fields, "superAction", 6);
+    return engine::layOver(*_fields, understood);
 }
 
 } // namespace reward

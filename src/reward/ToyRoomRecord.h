@@ -32,12 +32,13 @@ public:
     std::optional<int> newNum() const;
     Earned toysArr() const;
 
-    // Takes over the earned list and announces the highest course in which it differs from the
-    // stored one. When it differs in none, the marks of the last visit are cleared.
+    // Takes over the earned list and announces the highest course that it has earned and the
+    // stored one has not. When there is none, the marks of the last visit are cleared.
     void announce(const Earned& earned);
 
-    bool created() const { return _fields->has("dateArr"); }
-    void reset();
+    // Gives every field that is missing or cannot be read its default, and keeps the others and
+    // those that this version does not know. Answers whether a value that was there is replaced.
+    bool mend();
     void addDate(std::string date) { _fields->edit("dateArr").push(std::move(date)); }
     const engine::Value& fields() const { return *_fields; }
 

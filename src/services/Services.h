@@ -27,6 +27,7 @@
 #include "services/shell/LoadSwf.h"
 #include "services/shell/LoadSwfMain.h"
 #include "services/shell/ModuleEvent.h"
+#include "services/shell/PauseScope.h"
 #include "services/sound/ControlSound.h"
 #include "services/sound/GameSoundsHandler.h"
 #include "services/sound/LoopSound.h"

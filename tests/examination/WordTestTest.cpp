@@ -74,7 +74,7 @@ protected:
     template <typename T, typename... Args>
     std::shared_ptr<T> place(Args&&... args) {
         auto view = std::make_shared<T>(std::forward<Args>(args)...);
-        engine::stage().add(view);
+        services::accessor().get_mc_inTheMiddleContainer().add(view);
         return view;
     }
 
@@ -110,7 +110,6 @@ TEST_F(WordTest, TheLibraryHoldsEveryCharacterPhraseAndFish) {
     for (int level = 1; level <= 2; ++level) {
         const auto made = examination::createLevel(
             fmt::format("com.qorbel.examination.modules.Level{}", level), {});
-        made->pause();
         made->dispose();
     }
     EXPECT_THROW(examination::createLevel("com.qorbel.examination.modules.Level3", {}),
@@ -243,6 +242,36 @@ TEST_F(WordTest, OnlyThreeRightCatchesPassAQuestion) {
     EXPECT_EQ(number("currentPercent_mc"), 0);
     player.catchFish(word);
     EXPECT_EQ(number("currentPercent_mc"), 1);
+}
+
+// A fish over the heard one takes no tap in the empty corners of its picture.
+TEST_F(WordTest, ATapOnTheVisiblePartOfAFishUnderAnotherCatchesIt) {
+    enter(1);
+    app.tap("finishChosen_btn");
+    const std::string word = player.hearQuestion();
+    std::vector<support::WordTestPlayer::Fish> fish;
+    waitUntil("two fish, one of them heard", [&] {
+        fish = player.swimming();
+        std::ranges::partition(fish, [&](const auto& one) { return one.word == word; });
+        return fish.size() >= 2 && fish.front().word == word && fish.back().word != word;
+    });
+    const engine::NodePtr heard = fish.front().node;
+    const engine::NodePtr over = fish.back().node;
+    heard->setPosition({400, 350});
+    const engine::Point point = heard->position();
+    // The other's box has its top left corner just over the middle of the heard one.
+    over->setPosition(over->position() + (point - over->stageBounds().origin()) -
+                      engine::Point{8, 8});
+    over->raise();
+    ASSERT_TRUE(over->stageBounds().contains(point));
+    ASSERT_FALSE(over->covers(point));
+    ASSERT_TRUE(heard->covers(point));
+
+    app.takeSounds();
+    app.tap(point);
+    EXPECT_THAT(app.takeSounds(), Contains(sound("answerRightMp3")));
+    EXPECT_FALSE(dynamic_cast<Fish&>(*heard).alive());
+    EXPECT_TRUE(dynamic_cast<Fish&>(*over).alive());
 }
 
 TEST_F(WordTest, AWindowHoldsTheLevelThroughAnAppPause) {
@@ -396,11 +425,11 @@ TEST_F(WordTest, AFishCrossesTheStageAndActsItsCatch) {
     EXPECT_FALSE(right->children().back()->visible());
     const auto& body = dynamic_cast<engine::Clip&>(*right->children().front());
     app.tick(5);
-    right->pause();
+    app.deactivate();
     const int frame = body.frame();
     app.tick(20);
     EXPECT_EQ(body.frame(), frame);
-    right->resume();
+    app.activate();
     EXPECT_TRUE(app.tickUntil([&] { return right->x() != 500; }, 40));
     EXPECT_EQ(body.frameLabel(), "swimingOut");
     EXPECT_EQ(right->position(), (engine::Point{490, 290}));
@@ -446,11 +475,11 @@ TEST_F(WordTest, TheSeaOfTheNextLevelFadesInOverASecond) {
     sea->changeBackGround(2);
     EXPECT_THAT(pictures(), testing::ElementsAre(std::pair{first, 1.0}, std::pair{second, 0.5}));
     app.tick(10);
-    sea->pause();
+    app.deactivate();
     const auto halfway = pictures();
     app.tick(30);
     EXPECT_EQ(pictures(), halfway);
-    sea->resume();
+    app.activate();
     app.tick(15);
     EXPECT_THAT(pictures(), testing::ElementsAre(std::pair{second, 1.0}));
 
@@ -489,7 +518,6 @@ TEST_F(WordTest, TheResultWritesTheTimeAndCentresItsCounts) {
         } else {
             EXPECT_EQ(units.x(), 0);
         }
-        result->pause();
         result->dispose();
         result->removeFromParent();
     }
@@ -507,13 +535,13 @@ TEST_F(WordTest, TheResultSlidesInHeldByPauses) {
     ASSERT_THAT(result->children(), testing::SizeIs(2));
     const engine::Node& picture = *result->children().back();
     EXPECT_LT(picture.y(), 0);
-    result->pause();
+    app.deactivate();
     const double y = picture.y();
     app.tick(40);
     EXPECT_EQ(picture.y(), y);
     app.tick();
     app.takeSounds();
-    result->resume();
+    app.activate();
     int remaining = 0;
     for (; !app.canTap("result/comfirm_btn") && remaining < 30; ++remaining) {
         EXPECT_THAT(app.takeSounds(), Not(Contains(sound("showResult_mp3"))));

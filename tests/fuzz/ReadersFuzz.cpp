@@ -26,12 +26,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!value || !value->isMap()) {
         return 0;
     }
+    // As the progress store reads a record, and then the toy room.
     services::Progress progress;
     progress.readFrom(*value);
+    engine::Value kept = *value;
+    engine::layOver(kept, progress.toValue());
+    progress.mend();
+    engine::layOver(kept, progress.toValue());
     reward::ToyRoomRecord record((*value).edit("myObj"));
+    record.mend();
     record.toysArr();
     record.newNum();
     record.announce(reward::Earned{true});
     engine::toJson(*value);
+    engine::toJson(kept);
     return 0;
 }

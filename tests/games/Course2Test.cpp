@@ -48,11 +48,19 @@ TEST_F(Course2Test, WrongWordsGoWithTheirBeesAndOnlyTheRightOneEarnsTheBadge) {
     for (std::size_t left = 3; left >= 1; --left) {
         const std::string word = _child.piece("word", false);
         app.takeSounds();
+        const std::string bee = "bee" + word.substr(4);
         app.tap(word);
         EXPECT_FALSE(app.canTap(_child.piece("word", true)));
-        waitForTurn();
+        // Its bee is not carried home.
+        std::set<std::string> acts;
+        waitUntil("the child's turn", [&] {
+            acts.insert(app.clip(bee).currentLabel());
+            return _child.listen();
+        });
+        EXPECT_THAT(acts, Contains("beMissed"));
+        EXPECT_THAT(acts, Not(Contains("beShooted")));
         EXPECT_THAT(app.takeSounds(), Contains(MatchesRegex("w[0-9]+\\.wav")));
-        EXPECT_FALSE(app.shown(word) || app.shown("bee" + word.substr(4)));
+        EXPECT_FALSE(app.shown(word) || app.shown(bee));
         EXPECT_EQ(keys().frontList()->list.size(), left + 2);
         EXPECT_FALSE(hasBadge());
     }

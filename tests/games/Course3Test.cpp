@@ -32,6 +32,34 @@ protected:
     std::unique_ptr<support::GamePlayer> _player = support::GamePlayer::forCourse(3, app);
 };
 
+// The least opacity of what it shows at all.
+double faintest(const engine::Node& node, double above = 1) {
+    const double alpha = above * node.alpha();
+    const engine::Container* container = node.asContainer();
+    if (!container || alpha == 0) {
+        return alpha;
+    }
+    double least = 1;
+    for (const engine::NodePtr& child : container->children()) {
+        if (const double shown = child->visible() ? faintest(*child, alpha) : 0; shown > 0) {
+            least = std::min(least, shown);
+        }
+    }
+    return least;
+}
+
+// A glow around a card that grows in would show through it while it is faint.
+TEST_F(Course3Test, TheFocusMarkIsNeverSeenThroughACardThatGrowsIn) {
+    for (int tick = 0; tick < 12; ++tick) {
+        engine::Node& card = app.node("card_1_mc");
+        if (!card.filters().empty()) {
+            EXPECT_EQ(faintest(card), 1) << "tick " << tick;
+        }
+        app.tick();
+    }
+    EXPECT_EQ(services::keys().focusedItem(), &app.node("card_1_mc"));
+}
+
 TEST_F(Course3Test, CardsFillTheSlotsInTheOrderOfTurningAndAreReadOutInThatOrder) {
     const std::string first = fmt::format("$_mp3_course_word_3_{}", app.clip("card_1_mc").frame());
     waitUntil("the cards", [&] { return app.canTap("card_1_mc"); });

@@ -90,80 +90,85 @@ void Monkey::play(long inputs, int burst) {
     }
 }
 
+void goToScreen(drive::Driver& app, int screen, unsigned course) {
+    support::ShellPlayer shell(app);
+    support::RewardPlayer reward(app);
+    switch (screen) {
+    case 0:
+        break; // the course menu
+    case 1:
+        shell.tapWhenReady("main_btn");
+        break;
+    case 2:
+        shell.tapWhenReady("main_btn");
+        shell.tapWhenReady("ParentsZone_btn");
+        break;
+    case 3:
+    case 4:
+        shell.startCourse(course);
+        break;
+    case 5:
+    case 6:
+        shell.startCourseAt(course, CoursePart::Classroom);
+        break;
+    case 7:
+    case 8:
+    case 9:
+        shell.startCourseAt(course, CoursePart::Game);
+        break;
+    case 10: {
+        shell.startCourseAt(course, CoursePart::Game);
+        const auto game = support::GamePlayer::forCourse(course, app);
+        game->playToSummary();
+        break;
+    }
+    case 11: {
+        shell.startCourseAt(course, CoursePart::Game);
+        const auto game = support::GamePlayer::forCourse(course, app);
+        game->playToSummary();
+        shell.tapWhenReady("ok_btn"); // into the course's ending
+        break;
+    }
+    case 12:
+        shell.openWordLibrary();
+        break;
+    case 13:
+        shell.openWordTest();
+        shell.tapWhenReady("finishChosen_btn");
+        support::WordTestPlayer(app).playToResult();
+        break;
+    case 14:
+        shell.openWordTest();
+        break;
+    case 15:
+        shell.openWordTest();
+        shell.tapWhenReady("finishChosen_btn");
+        break;
+    case 16:
+        reward.enter();
+        break;
+    case 17:
+        reward.enter();
+        reward.openToyShelf();
+        reward.openToy(static_cast<int>(course));
+        break;
+    case 18:
+        reward.enter();
+        reward.openStoryShelf();
+        reward.openStory(static_cast<int>(course));
+        break;
+    default:
+        reward.enter();
+        reward.showActions(course == 2);
+        break;
+    }
+}
+
 void Monkey::goToSomeScreen() {
-    _lastInput = "the way to screen " + std::to_string(_bursts % 20);
+    _lastInput = "the way to screen " + std::to_string(_bursts % screenCount);
     const auto course = static_cast<unsigned>(_chance() % 3 + 1);
-    support::RewardPlayer reward(_app);
     try {
-        switch (_bursts % 20) {
-        case 0:
-            break; // the course menu
-        case 1:
-            _shell.tapWhenReady("main_btn");
-            break;
-        case 2:
-            _shell.tapWhenReady("main_btn");
-            _shell.tapWhenReady("ParentsZone_btn");
-            break;
-        case 3:
-        case 4:
-            _shell.startCourse(course);
-            break;
-        case 5:
-        case 6:
-            _shell.startCourseAt(course, CoursePart::Classroom);
-            break;
-        case 7:
-        case 8:
-        case 9:
-            _shell.startCourseAt(course, CoursePart::Game);
-            break;
-        case 10: {
-            _shell.startCourseAt(course, CoursePart::Game);
-            const auto game = support::GamePlayer::forCourse(course, _app);
-            game->playToSummary();
-            break;
-        }
-        case 11: {
-            _shell.startCourseAt(course, CoursePart::Game);
-            const auto game = support::GamePlayer::forCourse(course, _app);
-            game->playToSummary();
-            _shell.tapWhenReady("ok_btn"); // into the course's ending
-            break;
-        }
-        case 12:
-            _shell.openWordLibrary();
-            break;
-        case 13:
-            _shell.openWordTest();
-            _shell.tapWhenReady("finishChosen_btn");
-            support::WordTestPlayer(_app).playToResult();
-            break;
-        case 14:
-            _shell.openWordTest();
-            break;
-        case 15:
-            _shell.openWordTest();
-            _shell.tapWhenReady("finishChosen_btn");
-            break;
-        case 16:
-            reward.enter();
-            break;
-        case 17:
-            reward.enter();
-            reward.openToyShelf();
-            reward.openToy(static_cast<int>(course));
-            break;
-        case 18:
-            reward.enter();
-            reward.openStoryShelf();
-            reward.openStory(static_cast<int>(course));
-            break;
-        default:
-            reward.enter();
-            reward.showActions(course == 2);
-            break;
-        }
+        goToScreen(_app, _bursts % screenCount, course);
     } catch (const std::exception& error) {
         fail(error.what());
     }

@@ -8,6 +8,12 @@
 
 namespace journeys {
 
+// The screens that a monkey's bursts begin on, each reached from the course menu: the menus, the
+// three parts of a course, a game's summary and ending, the word library, the word test with its
+// choice, game and result, and the reward room with its shelves, a toy, a story and the mascot.
+constexpr int screenCount = 20;
+void goToScreen(drive::Driver& app, int screen, unsigned course);
+
 // A child let loose: seeded random taps, double taps, drags, keys, typing, back, sleep and wake, in
 // bursts that each begin on another screen. After a burst it finds its way to the course menu and
 // checks that nothing is left over. The same seed plays the same run.

@@ -37,6 +37,7 @@ TEST_F(CourseMenuTest, AModuleIsAnnouncedAloneAndEnteredWhenThatIsSaid) {
         EXPECT_THAT(app.playingSounds(),
                     testing::UnorderedElementsAre(music, "$_load_" + module + "_module_mp3"));
         EXPECT_THAT(app.targets(), IsEmpty());
+        EXPECT_TRUE(app.clip(module + "_btn").pressed());
 
         waitForState("current_" + module + "_module");
         EXPECT_THAT(services::keys().listNames(), Not(Contains("SecondaryUIClass")));
@@ -44,12 +45,44 @@ TEST_F(CourseMenuTest, AModuleIsAnnouncedAloneAndEnteredWhenThatIsSaid) {
     }
 }
 
+TEST_F(CourseMenuTest, OneThatArrivesBehindTheQuitConfirmationInvitesOnlyAfterNo) {
+    const std::string invitation = "选一个故事吧！";
+    std::vector<std::pair<int, int>> heard;
+    for (const bool asked : {false, true}) {
+        SCOPED_TRACE(asked);
+        app.restart();
+        tapWhenReady("start_mc");
+        waitForState(ModuleEvent::CURRENT_SECONDARYUI_MODULE);
+        if (asked) {
+            ASSERT_FALSE(app.find("course_0_mcs"));
+            app.key(Key::Back);
+            waitUntil("the menu", [&] { return app.find("course_0_mcs") != nullptr; });
+            expectHeldUnderTheQuitConfirmation();
+            EXPECT_FALSE(app.canTap("course_0_mcs"));
+            app.tap("no_btn");
+        } else {
+            waitUntil("the menu", [&] { return app.find("course_0_mcs") != nullptr; });
+        }
+        heard.push_back(whenAndHowLong(invitation));
+    }
+    // Heard whole. Held on its first frame, the menu has one frame more to go than the one that
+    // arrived unpaused and moved at once.
+    EXPECT_EQ(heard[1].second, heard[0].second);
+    EXPECT_EQ(heard[1].first, heard[0].first + 1);
+}
+
+// What the choice halted goes on: the button comes up and the reward tip plays again.
 TEST_F(CourseMenuTest, APauseOrAKeyCancelsTheModuleThatIsBeingAnnounced) {
+    progress().new_newReward(true);
     goToCourseMenu();
+    app.tick(20);
     app.tap("word_btn");
     app.tick(5);
+    EXPECT_FALSE(app.clip("newTips_mc").playing());
     app.deactivate();
     app.activate();
+    EXPECT_FALSE(app.clip("word_btn").pressed());
+    EXPECT_TRUE(app.clip("newTips_mc").playing());
     app.tick(200);
     EXPECT_EQ(app.state(), ModuleEvent::CURRENT_SECONDARYUI_MODULE);
 

@@ -35,6 +35,18 @@ TEST_F(MainMenuTest, OnceStartIsTakenNothingElseAnswersEvenAfterAPause) {
     EXPECT_THAT(app.playingSounds(), Not(Contains("$_titleMp3")));
 }
 
+TEST_F(MainMenuTest, TheRoundStartButtonTakesNoTapInTheCornersOfItsBox) {
+    waitForMainMenu();
+    const engine::Point corner{518, 410};
+    ASSERT_TRUE(app.node("start_mc").stageBounds().contains(corner));
+    app.tap(corner);
+    app.tick(50);
+    EXPECT_EQ(app.state(), ModuleEvent::CURRENT_MAINUI_MODULE);
+
+    app.tap(app.node("start_mc").stageBounds().centre());
+    waitForCourseMenu();
+}
+
 TEST_F(MainMenuTest, TheTitleSoundComesAfterTheParentsZoneButNotAfterTheCourseMenu) {
     goToCourseMenu();
     app.takeSounds();
@@ -47,6 +59,25 @@ TEST_F(MainMenuTest, TheTitleSoundComesAfterTheParentsZoneButNotAfterTheCourseMe
     waitForMainMenu();
     EXPECT_THAT(app.takeSounds(), testing::AllOf(Contains("$_titleMp3"), Not(Contains(music))));
     EXPECT_FALSE(app.find("enactment_mc"));
+}
+
+TEST_F(MainMenuTest, BehindTheQuitConfirmationTheTitleHoldsAndGreetsAfterNoAsIfNoTimeHadPassed) {
+    const std::string greeting = "你好，我是小栎！点一下圆按钮，开始吧！";
+    std::vector<std::pair<int, int>> heard;
+    for (const bool asked : {false, true}) {
+        SCOPED_TRACE(asked);
+        app.restart();
+        waitForMainMenu();
+        app.tick(10);
+        if (asked) {
+            app.key(Key::Back);
+            expectHeldUnderTheQuitConfirmation();
+            EXPECT_THAT(app.playingSounds(), Not(Contains(greeting)));
+            app.tap("no_btn");
+        }
+        heard.push_back(whenAndHowLong(greeting));
+    }
+    EXPECT_EQ(heard[1], heard[0]);
 }
 
 TEST_F(MainMenuTest, KeysAloneReachBothMenusAndQuit) {

@@ -44,6 +44,17 @@ TEST_F(ParentsZoneTest, EachTabShowsItsPageAndHasItsOwnFocus) {
     }
 }
 
+// The mark that the keys have moved onto a tab goes when another tab is tapped.
+TEST_F(ParentsZoneTest, OnlyOneGlowShowsAfterATabIsTapped) {
+    openParentsZone();
+    for (const char* tab : {"introduction_mc", "about_mc", "more_mc", "enactment_mc"}) {
+        SCOPED_TRACE(tab);
+        app.key(Key::Up);
+        app.tap(tab);
+        EXPECT_EQ(glows(app.node("app")), 1);
+    }
+}
+
 TEST_F(ParentsZoneTest, TheIntroductionPagesTurnByTapAndKeyAndStopAtTheirEnds) {
     openParentsZone();
     app.tap("introduction_mc");
@@ -54,8 +65,10 @@ TEST_F(ParentsZoneTest, TheIntroductionPagesTurnByTapAndKeyAndStopAtTheirEnds) {
         EXPECT_EQ(page(), expected);
     }
     EXPECT_FALSE(app.shown("next_btn"));
+    EXPECT_TRUE(marked("prev_btn"));
     activateByKeys("next_btn");
     EXPECT_EQ(page(), 5);
+    EXPECT_TRUE(marked("prev_btn"));
 
     app.tap("prev_btn");
     activateByKeys("prev_btn");

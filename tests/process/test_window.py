@@ -96,6 +96,25 @@ class WindowTest(unittest.TestCase):
         x, y = (round(float(number)) for number in command.split()[1:])
         return ["mousemove", str(x + BAND), str(y), "click", "1"]
 
+    def still(self, screen: Screen, slot: tuple) -> bytes:
+        """What the slot shows once it has stopped changing."""
+        deadline, last = time.monotonic() + PATIENCE, None
+        while (now := screen.area(*slot)) != last:
+            self.assertLess(time.monotonic(), deadline, "the screen never settles")
+            last = now
+            time.sleep(0.4)
+        return now
+
+    def unchanged(self, screen: Screen, slot: tuple, seconds: float) -> bytes:
+        """What the slot shows once it has not changed for so long."""
+        deadline, since, last = time.monotonic() + PATIENCE, time.monotonic(), None
+        while time.monotonic() - since < seconds:
+            self.assertLess(time.monotonic(), deadline, "the screen never settles")
+            if (now := screen.area(*slot)) != last:
+                since, last = time.monotonic(), now
+            time.sleep(0.2)
+        return last
+
     def progress(self) -> dict:
         record = self.folder / "data" / PROGRESS
         return json.loads(record.read_text()) if record.exists() else {}
@@ -167,14 +186,7 @@ class WindowTest(unittest.TestCase):
         screen = Screen(display["DISPLAY"])
         self.addCleanup(screen.close)
 
-        def still(slot) -> bytes:
-            """What the slot shows once it has stopped changing."""
-            deadline, last = time.monotonic() + PATIENCE, None
-            while (now := screen.area(*slot)) != last:
-                self.assertLess(time.monotonic(), deadline, "the screen never settles")
-                last = now
-                time.sleep(0.4)
-            return now
+        still = lambda slot: self.still(screen, slot)
 
         opened = lambda: self.progress().get("openCourseArr", [[False]])[0][0]
         self.repeat_until(opened, display, *start)
@@ -191,6 +203,50 @@ class WindowTest(unittest.TestCase):
         self.repeat_until(lambda: first() != grass, display, "key", "BackSpace")
         self.offer_on_clipboard(display, "花花")
         self.repeat_until(lambda: first() == flower, display, "key", "ctrl+v")
+
+    def test_a_home_that_cannot_be_written_still_leads_to_the_course_menu(self):
+        rehearsal = Drive(self.folder / "rehearsal")
+        start = self.click_on(rehearsal, "start_mc")
+        x, y = (round(float(n)) for n in rehearsal.tap_command("course_0_mcs").split()[1:])
+        rehearsal.finish()
+        slot = (x + BAND - 24, y - 24, 48, 48)
+        display = self.start_display()
+        screen = Screen(display["DISPLAY"])
+        self.addCleanup(screen.close)
+
+        # How the course menu looks in this window, where the progress says that it has come.
+        app = self.start(
+            BUILD / "glyphora",
+            "--data-dir",
+            self.folder / "data",
+            env=display,
+            stderr=subprocess.DEVNULL,
+        )
+        opened = lambda: self.progress().get("openCourseArr", [[False]])[0][0]
+        self.repeat_until(opened, display, *start)
+        # The course opens before the course menu's file is in.
+        menu = self.unchanged(screen, slot, 3)
+        app.terminate()
+        app.wait()
+
+        # Not even root can make a folder in /proc.
+        home = "/proc/glyphora-home"
+        unwritable = display | {"HOME": home, "XDG_DATA_HOME": home}
+        elsewhere = self.folder / "elsewhere"
+        elsewhere.mkdir()
+        app = self.start(
+            BUILD / "glyphora", cwd=elsewhere, env=unwritable, stderr=subprocess.PIPE, text=True
+        )
+        # A click that came after the course menu would start a course, so each waits its turn.
+        deadline = time.monotonic() + PATIENCE
+        subprocess.run(["xdotool", *start], env=unwritable, check=True)
+        while self.unchanged(screen, slot, 3) != menu:
+            self.assertLess(time.monotonic(), deadline, "the course menu never comes")
+            subprocess.run(["xdotool", *start], env=unwritable, check=True)
+        app.terminate()
+        complaints = app.communicate()[1]
+        self.assertEqual(complaints.count("progress will not be kept"), 1, complaints)
+        self.assertEqual(list(elsewhere.iterdir()), [])
 
     def offer_on_clipboard(self, display: dict, text: str) -> None:
         """Another program owns the clipboard, with the text on it, while the test lasts."""

@@ -1,4 +1,5 @@
 #include "RewardTest.h"
+#include "reward/ToyRoomRecord.h"
 #include "services/Services.h"
 
 namespace reward {
@@ -165,16 +166,33 @@ TEST_F(RewardModuleTest, FieldsOfTheWrongShapeReadAsTheirDefaults) {
     EXPECT_TRUE(isGrey("normalAction_mc/action_mc4"));
     EXPECT_THAT(stored()["dateArr"][0].asText(),
                 testing::MatchesRegex("[0-9]{4}-[1-9][0-9]?-[1-9][0-9]?"));
-}
-
-TEST_F(RewardModuleTest, ARecordWithoutDatesIsReplacedWhole) {
-    stored() = engine::Value::Map{{"newNum", 3}, {"newAll", true}};
-    player.enter();
-    EXPECT_EQ(announced(), 0);
-    EXPECT_EQ(stored()["toysArr"].size(), 15U);
-    EXPECT_TRUE(stored()["normalAction12"].isBool());
     // What it held is kept beside it.
     EXPECT_THAT(app.takeFaults(), testing::ElementsAre(testing::HasSubstr("kept as")));
+}
+
+TEST_F(RewardModuleTest, ARecordWithoutDatesKeepsWhatItHolds) {
+    stored() = engine::Value::Map{{"newNum", 3}, {"newAll", true}, {"stars", 4}};
+    player.enter();
+    EXPECT_EQ(announced(), 3);
+    EXPECT_EQ(stored()["toysArr"].size(), 15U);
+    EXPECT_TRUE(stored()["normalAction12"].isBool());
+    EXPECT_EQ(stored()["stars"], 4);
+}
+
+// A child whose progress was lost has earned nothing new, and so is told of nothing new.
+TEST_F(RewardModuleTest, ToysThatTheProgressNoLongerHoldsAreTakenAwayWithoutAnAnnouncement) {
+    enterWith(2);
+    player.dismissPanel();
+    player.leave();
+    app.takeSounds();
+    std::filesystem::remove(std::filesystem::path(app.dataFolder()) /
+                            "QuillmereCoursTest55555Data.json");
+    app.restart();
+    player.enter();
+    EXPECT_THAT(app.takeSounds(), testing::Not(Contains("$newAllSound")));
+    EXPECT_EQ(announced(), 0);
+    EXPECT_THAT(marks(), IsEmpty());
+    EXPECT_EQ(stored()["toysArr"], engine::Value::listOf(Earned{}));
 }
 
 } // namespace

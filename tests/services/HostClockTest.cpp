@@ -55,7 +55,8 @@ protected:
 
 TEST_F(HostClockTest, ACourseCompletedLateOrEarlyOpensInTheFirstHourOfTheNextLocalDay) {
     engine::WindowHost host({"test"});
-    const engine::Runtime runtime(host, {_folder.path(), _folder.path() + "/data"});
+    const engine::Runtime runtime(host,
+                                  {_folder.path(), _folder.path() + "/data", {0, 0, 1024, 768}});
     services::DataHandler store;
     for (const int hour : {23, 0, 14}) {
         SCOPED_TRACE(hour);

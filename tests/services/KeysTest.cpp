@@ -94,6 +94,37 @@ TEST_F(KeysTest, ClearingByNameTakesTheOldestAndHandsTheKeysBack) {
     EXPECT_TRUE(marked(screen, 1));
 }
 
+TEST_F(KeysTest, OnlyTheFrontListShowsItsMarkAndAnOlderOneComesBackWithIt) {
+    const KeysListData screen = list("screen", 1, "aa");
+    keys().addNewInteractiveList(screen);
+    engine::Connection popup = keys().hold(list("popup", noFocus, "a"));
+    EXPECT_FALSE(marked(screen, 1));
+    const KeysListData panel = list("panel", 0, "aa");
+    keys().addNewInteractiveList(panel);
+    EXPECT_TRUE(marked(panel, 0));
+    EXPECT_FALSE(marked(screen, 1));
+
+    // One object in two lists keeps the mark that the front one gives it.
+    KeysListData sharing = list("sharing", 0, "a");
+    sharing.list[0].btn = panel.list[0].btn;
+    keys().addNewInteractiveList(sharing);
+    EXPECT_TRUE(marked(panel, 0));
+
+    keys().clearCurrentInteractiveList();
+    keys().clearInteractiveListByName("panel");
+    EXPECT_FALSE(marked(panel, 0));
+    EXPECT_FALSE(marked(screen, 1));
+    popup = {};
+    EXPECT_TRUE(marked(screen, 1));
+    EXPECT_FALSE(marked(screen, 0));
+
+    // Clearing all leaves the mark, until the next list comes to the front.
+    keys().clearAllInteractiveList();
+    EXPECT_TRUE(marked(screen, 1));
+    keys().addNewInteractiveList(list("next", noFocus, "a"));
+    EXPECT_FALSE(marked(screen, 1));
+}
+
 TEST_F(KeysTest, ADialogKeepsTheKeysWhateverArrivesUnderIt) {
     KeysListData dialog = list("dialog", 0, "aa");
     dialog.modal = true;

@@ -77,7 +77,7 @@ TEST_F(ProgressTest, WhatNamesNothingChangesNothing) {
     EXPECT_EQ(stored(), before);
 }
 
-TEST_F(ProgressTest, AKeyOfTheWrongShapeReadsAsNewAndTheRestIsKept) {
+TEST_F(ProgressTest, AValueThatCannotBeReadReadsAsNewAndTheRestIsKept) {
     progress().openLockHandler(4);
     record().erase("bgSoundState");
     record().set("wordStock", "gone");
@@ -90,8 +90,10 @@ TEST_F(ProgressTest, AKeyOfTheWrongShapeReadsAsNewAndTheRestIsKept) {
 
     EXPECT_THAT(std::exchange(_faults, {}), testing::ElementsAre(testing::HasSubstr("damaged-1")));
     EXPECT_TRUE(progress().musicOn());
-    EXPECT_FALSE(progress().get_bookHelpArray()[0]);
-    EXPECT_TRUE(progress().get_recordOpenArr().pending);
+    EXPECT_TRUE(progress().get_bookHelpArray()[0]);
+    EXPECT_FALSE(progress().get_bookHelpArray()[1]);
+    EXPECT_FALSE(progress().get_recordOpenArr().pending);
+    EXPECT_EQ(progress().get_recordOpenArr().course, 0U);
     EXPECT_EQ(progress().get_courseLockState(), 1U);
 
     progress().renewBadgeType(badgeKey(1, 2, "book"));
@@ -132,7 +134,7 @@ TEST_F(ProgressTest, TheScheduleHasOneSlotWhichOnlyAClosedCourseTakes) {
     progress().update_courseLockState(openAtOnceState);
     EXPECT_TRUE(openedAfterCheck(3));
     EXPECT_FALSE(openedAfterCheck(1));
-    EXPECT_FALSE(openedAfterCheck(0));
+    EXPECT_TRUE(openedAfterCheck(0)) << "completing it opened it";
 }
 
 TEST_F(ProgressTest, ASecondStoreIsRefused) {

@@ -18,7 +18,7 @@ ServicesTest::ServicesTest() {
 }
 
 void ServicesTest::restartEngine() {
-    _runtime.emplace(_host, engine::Runtime::Options{_folder, _folder / "data"});
+    _runtime.emplace(_host, engine::Runtime::Options{_folder, _folder / "data", {0, 0, 1024, 768}});
 }
 
 void ServicesTest::writeClip(const std::string& file, const std::string& fields) const {

@@ -1,5 +1,6 @@
 #include "support/EngineTest.h"
 
+#include "app/Screen.h"
 #include "engine/audio/SoundSystem.h"
 #include "engine/content/ContentFolder.h"
 #include "engine/display/Stage.h"
@@ -13,11 +14,11 @@ namespace support {
 namespace fs = std::filesystem;
 
 EngineTest::EngineTest() {
-    const fs::path built = engine::defaultContentFolder();
+    const fs::path built = engine::defaultContentFolder(app::installedContent);
     fs::create_directory_symlink(built / "fonts", _folder / "fonts");
     fs::copy_file(built.parent_path() / "tests/second.opus", _folder / "second.opus");
     write("library.json", "{}");
-    _runtime.emplace(_host, engine::Runtime::Options{_folder, _folder / "data"});
+    _runtime.emplace(_host, engine::Runtime::Options{_folder, _folder / "data", {0, 0, 1024, 768}});
     _listeners +=
         engine::onUncaughtError([this](const std::string& text) { _errors.push_back(text); });
     _listeners += engine::onFault([this](const std::string& text) { _faults.push_back(text); });

@@ -5,6 +5,7 @@
 #include "engine/audio/Mixer.h"
 #include "engine/content/Load.h"
 #include "engine/core/Clock.h"
+#include "engine/display/Stage.h"
 #include "engine/render/Renderer.h"
 
 #include <fmt/core.h>
@@ -56,15 +57,23 @@ public:
     // Of the thread's CPU time, and of the wall's.
     const Samples& ticks() const { return _ticks; }
     const Samples& wallTicks() const { return _wallTicks; }
+    // Of the hit test of a press, as the screen stands after a tick, and of what shapes add to
+    // the same test by rectangles.
+    const Samples& hitTests() const { return _hitTests; }
+    const Samples& addedByShapes() const { return _addedByShapes; }
     const std::map<std::string, Slow>& slow() const { return _slow; }
     const std::vector<Arrival>& arrivals() const { return _arrivalTimes; }
     double drawnPixels() const { return _drawnPixels; }
     // While it is not timing, it keeps nothing, so that its own samples do not count as the app's
     // growth.
     void setTiming(bool timing) { _timing = timing; }
+    // Hit tests are timed on some ticks, outside the ticks' own times.
+    void setTimingHitTests(bool timing) { _timingHitTests = timing; }
     void forget() {
         _ticks = {};
         _wallTicks = {};
+        _hitTests = {};
+        _addedByShapes = {};
         _slow.clear();
         _arrivalTimes.clear();
         _drawnPixels = 0;
@@ -84,8 +93,41 @@ private:
         if (_timing) {
             keep(time, wallMilliseconds() - wall, ticked - start);
         }
+        if (_timingHitTests && ++_hitTestTicks % hitTestEvery == 0) {
+            timeHitTests();
+        }
         // What the sound card would ask for in a tick.
         _mixer.mix(_sound);
+    }
+
+    // Presses over the whole window, and where the finger is.
+    void timeHitTests() {
+        engine::Stage& stage = _driver->runtime().stage();
+        constexpr int columns = 6;
+        constexpr int rows = 4;
+        const engine::Rect window{-170, 0, 1364, 768};
+        for (int cell = 0; cell <= columns * rows; ++cell) {
+            const engine::Point point =
+                cell == columns * rows
+                    ? stage.pointer()
+                    : engine::Point{window.x + window.width * (cell % columns + 0.5) / columns,
+                                    window.y + window.height * (cell / columns + 0.5) / rows};
+            // In turns first, so that neither always finds the other's work in the caches.
+            double byShape = 0;
+            double byRectangle = 0;
+            for (int turn = 0; turn < 2; ++turn) {
+                const double start = threadMilliseconds();
+                if ((turn + cell) % 2 == 0) {
+                    stage.targetAt(point);
+                    byShape = threadMilliseconds() - start;
+                } else {
+                    stage.targetByRectangleAt(point);
+                    byRectangle = threadMilliseconds() - start;
+                }
+            }
+            _hitTests.add(byShape);
+            _addedByShapes.add(byShape - byRectangle);
+        }
     }
 
     void keep(double time, double wallTime, double ticking) {
@@ -107,9 +149,14 @@ private:
     std::vector<float> _sound = std::vector<float>(static_cast<std::size_t>(
         engine::Mixer::rate * engine::Mixer::channels / engine::frameRate));
     double _slowAfter;
+    static constexpr int hitTestEvery = 5;
     bool _timing = true;
+    bool _timingHitTests = false;
+    int _hitTestTicks = 0;
     Samples _ticks;
     Samples _wallTicks;
+    Samples _hitTests;
+    Samples _addedByShapes;
     std::map<std::string, Slow> _slow;
     std::vector<Arrival> _arrivalTimes;
     std::vector<std::string> _arrived;
@@ -172,6 +219,21 @@ bool reportTicks(const TimedApp& app, int pixelWidth, int pixelHeight, double bu
     return p99 < budget && slowest < slowestTick;
 }
 
+// What a press's hit test by shape takes beyond the same test by rectangles, timed one after the
+// other at the same point of the same screen.
+bool reportHitTests(const TimedApp& app) {
+    constexpr double budget = 0.05;
+    const Samples& added = app.addedByShapes();
+    const double p99 = added.percentile(0.99);
+    report("what shapes add to the hit test of a press, 99th percentile",
+           fmt::format("{:.4f} ms", p99), "0.05 ms", p99 < budget);
+    fmt::print("      ({} presses over every screen: added median {:.4f} ms, slowest {}; the whole "
+               "test by shape: median {:.4f} ms, 99th percentile {:.4f} ms)\n",
+               added.size(), added.percentile(0.5), milliseconds(added.max()),
+               app.hitTests().percentile(0.5), app.hitTests().percentile(0.99));
+    return p99 < budget;
+}
+
 } // namespace
 
 bool measureApp(const AppOptions& options) {
@@ -194,11 +256,14 @@ bool measureApp(const AppOptions& options) {
         met = met && launch < 150;
 
         double start = wallMilliseconds();
+        app.setTimingHitTests(true);
         playRound(driver);
+        app.setTimingHitTests(false);
         fmt::print("      (a round of every screen: {} ticks, {:.1f} s)\n",
                    app.ticks().size() + app.arrivals().size(), (wallMilliseconds() - start) / 1000);
         met = reportTicks(app, width, height, 2.5) && met;
         met = reportArrivals(app.arrivals()) && met;
+        met = reportHitTests(app) && met;
 
         // The course menu, with its music, once whatever came in with it has settled.
         driver.tick(250);

@@ -1,5 +1,6 @@
 #include "bench/Sprites.h"
 
+#include "app/Screen.h"
 #include "bench/Measure.h"
 #include "drive/TempFolder.h"
 #include "engine/Engine.h"
@@ -47,7 +48,7 @@ struct Sprite {
 bool measureSprites(const std::string& contentFolder) {
     const drive::TempFolder data;
     engine::HeadlessHost host({});
-    engine::Runtime runtime(host, {contentFolder, data.path()});
+    engine::Runtime runtime(host, {contentFolder, data.path(), app::stageArea});
     engine::Renderer& renderer = runtime.renderer();
     renderer.resize(width, height);
 

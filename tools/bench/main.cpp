@@ -1,4 +1,5 @@
 // Measures the engine and the app against their budgets. See docs/architecture.md.
+#include "app/Screen.h"
 #include "bench/AppBench.h"
 #include "bench/Measure.h"
 #include "bench/Sprites.h"
@@ -22,7 +23,7 @@ int main(int argc, char** argv) try {
         ->check(CLI::IsMember({"all", "app", "sprites", "window"}));
     CLI11_PARSE(cli, argc, argv);
     if (options.contentFolder.empty()) {
-        options.contentFolder = engine::defaultContentFolder();
+        options.contentFolder = engine::defaultContentFolder(app::installedContent);
     }
     options.startMilliseconds = start;
 

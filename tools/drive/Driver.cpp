@@ -1,6 +1,7 @@
 #include "drive/Driver.h"
 
 #include "app/Application.h"
+#include "app/Screen.h"
 #include "engine/audio/SoundSystem.h"
 #include "engine/content/ContentFolder.h"
 #include "engine/render/Renderer.h"
@@ -38,7 +39,7 @@ bool endsWithPath(const Node& node, const std::string& path) {
 Driver::Driver(Options options)
     : _options(std::move(options)), _host(std::make_unique<engine::HeadlessHost>(_options.host)) {
     if (_options.contentFolder.empty()) {
-        _options.contentFolder = engine::defaultContentFolder();
+        _options.contentFolder = engine::defaultContentFolder(app::installedContent);
     }
     if (_options.dataFolder.empty()) {
         _options.dataFolder = _ownDataFolder.emplace().path();
@@ -52,7 +53,8 @@ Driver::~Driver() {
 
 void Driver::startRuntime() {
     _runtime = std::make_unique<engine::Runtime>(
-        *_host, engine::Runtime::Options{_options.contentFolder, _options.dataFolder});
+        *_host,
+        engine::Runtime::Options{_options.contentFolder, _options.dataFolder, app::stageArea});
     _runtime->renderer().resize(_options.width, _options.height);
     _listeners = {};
     _listeners +=

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Screen.h"
 #include "drive/TempFolder.h"
 #include "engine/Engine.h"
 #include "engine/Runtime.h"
@@ -22,8 +23,8 @@ public:
         std::string contentFolder; // by default the one beside the program
         std::string dataFolder;    // by default a new one that goes with the driver
         engine::HeadlessHost::Options host;
-        int width = 1364;
-        int height = 768;
+        int width = app::pictureWidth;
+        int height = app::pictureHeight;
         // Runs each tick that it is handed, so that a tool can time or draw it.
         std::function<void(const engine::Callback& tick)> runTick;
     };

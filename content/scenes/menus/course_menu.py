@@ -33,7 +33,7 @@ def _new_reward_tip() -> Clip:
     sticker = motions.pulsing(ui.badge("新", 62, RED), 0.14, 24)
     tip.add(sticker, at=(54, -48), first=2, motion=motions.pop(2))
     hand = motions.fade_in(_TIP_SPEAKS_ON)
-    tip.add(ui.tapping_hand(), at=(28, 8), scale=0.8, first=_TIP_SPEAKS_ON, motion=hand)
+    tip.add(ui.tapping_hand(), at=(46, -10), scale=0.8, first=_TIP_SPEAKS_ON, motion=hand)
     tip.add(ui.twinkles(170, 150, 6, SHINE), first=2)
     spoken = say("你有新的奖励啦！", "nǐ yǒu xīn de jiǎng lì la")
     return tip.stop(1, tip.narrate(spoken, _TIP_SPEAKS_ON))

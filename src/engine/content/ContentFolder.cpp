@@ -9,10 +9,10 @@ namespace engine {
 
 namespace fs = std::filesystem;
 
-std::string defaultContentFolder() {
+std::string defaultContentFolder(const std::string& installedPath) {
     std::error_code error;
     const fs::path program = fs::read_symlink("/proc/self/exe", error).parent_path();
-    const fs::path installed = program.parent_path() / "share/glyphora/content";
+    const fs::path installed = program.parent_path() / installedPath;
     const fs::path beside = program / "content";
     return !fs::exists(beside, error) && fs::exists(installed, error) ? installed : beside;
 }

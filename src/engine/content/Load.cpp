@@ -10,6 +10,7 @@ namespace engine {
 namespace {
 
 Signal<const std::string&> arrivals;
+Signal<const std::string&> failures;
 
 } // namespace
 
@@ -28,6 +29,7 @@ struct Load::State {
             file = Library::current().open(path);
         } catch (const std::exception& error) {
             reportFault(error.what());
+            failures.emit(path);
             tell(told.onError, error.what());
             return;
         }
@@ -81,6 +83,10 @@ ClipPtr Load::root() const {
 
 Connection onSceneArrival(Signal<const std::string&>::Handler handler) {
     return arrivals.connect(std::move(handler));
+}
+
+Connection onSceneFailure(Signal<const std::string&>::Handler handler) {
+    return failures.connect(std::move(handler));
 }
 
 } // namespace engine

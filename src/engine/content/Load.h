@@ -40,5 +40,7 @@ private:
 // Hears the path of each scene file as its root comes into being, before the load's own handlers:
 // for tools that watch the app.
 Connection onSceneArrival(Signal<const std::string&>::Handler handler);
+// Hears the path of each scene file that cannot be loaded, before the load's own error handler.
+Connection onSceneFailure(Signal<const std::string&>::Handler handler);
 
 } // namespace engine

@@ -80,4 +80,14 @@ Matrix Matrix::operator*(const Matrix& inner) const {
             origin.y};
 }
 
+double distanceToSegment(Point point, Point from, Point to) {
+    const Point along = to - from;
+    const double length = along.x * along.x + along.y * along.y;
+    const Point offset = point - from;
+    const double t =
+        length > 0 ? std::clamp((offset.x * along.x + offset.y * along.y) / length, 0.0, 1.0) : 0;
+    const Point nearest = from + along * t;
+    return std::hypot(point.x - nearest.x, point.y - nearest.y);
+}
+
 } // namespace engine

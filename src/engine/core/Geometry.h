@@ -54,4 +54,7 @@ struct Matrix {
     bool operator==(const Matrix&) const = default;
 };
 
+// How far a point lies from the segment between `from` and `to`.
+double distanceToSegment(Point point, Point from, Point to);
+
 } // namespace engine

@@ -21,6 +21,10 @@ struct Image {
 // ground or on nothing. The node's own place, alpha, mask and visibility do not count.
 Image snapshot(const Node& node, const Rect& area, std::optional<Color> ground = {});
 
+// Whether a picture (art or an image) leaves ink at a point of its own coordinates, as it is drawn
+// under `toStage`. Nothing is covered by a picture that could not be drawn.
+bool pictureCovers(const Node& picture, Point local, const Matrix& toStage);
+
 class Bitmap;
 using BitmapPtr = std::shared_ptr<Bitmap>;
 
@@ -33,6 +37,9 @@ public:
     const Image& image() const { return _image; }
     Rect boundsUnder(const Matrix& matrix) const override {
         return matrix.apply(Rect{0, 0, _image.width, _image.height});
+    }
+    bool shapeContains(Point local, const Matrix& toStage) const override {
+        return pictureCovers(*this, local, toStage);
     }
 
 private:

@@ -1,5 +1,6 @@
 #include "engine/display/Leaves.h"
 
+#include "engine/display/Bitmap.h"
 #include "engine/display/Shape.h"
 #include "engine/display/TextField.h"
 
@@ -50,6 +51,20 @@ Rect Line::boundsUnder(const Matrix& matrix) const {
         bounds = bounds.united(Rect{point.x, point.y, 0, 0}.grown(_line->width / 2));
     }
     return matrix.apply(bounds);
+}
+
+bool Line::shapeContains(Point local, const Matrix& /*toStage*/) const {
+    const std::vector<Point> drawn = drawnPoints();
+    for (std::size_t n = 1; n < drawn.size(); ++n) {
+        if (distanceToSegment(local, drawn[n - 1], drawn[n]) <= _line->width / 2) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Art::shapeContains(Point local, const Matrix& toStage) const {
+    return pictureCovers(*this, local, toStage);
 }
 
 NodePtr createLeaf(const DefinitionPtr& definition) {

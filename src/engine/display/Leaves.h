@@ -4,16 +4,28 @@
 
 namespace engine {
 
+class Raster;
+
 // A leaf that shows a drawing of the content.
 class Art : public Node {
 public:
+    // The raster that the last hit test read, at its density, for the next one to read unless the
+    // drawing has let it go.
+    struct HitRaster {
+        std::weak_ptr<const Raster> raster;
+        double density = 0;
+    };
+
     explicit Art(std::shared_ptr<const ArtDefinition> art) : _art(std::move(art)) {}
 
     const ArtDefinition& definition() const { return *_art; }
     Rect boundsUnder(const Matrix& matrix) const override { return matrix.apply(_art->bounds); }
+    bool shapeContains(Point local, const Matrix& toStage) const override;
+    HitRaster& hitRaster() const { return _hitRaster; }
 
 private:
     std::shared_ptr<const ArtDefinition> _art;
+    mutable HitRaster _hitRaster;
 };
 
 // A leaf that shows a line as far as Property::Drawn says.
@@ -24,6 +36,8 @@ public:
     const LineDefinition& definition() const { return *_line; }
     std::vector<Point> drawnPoints() const;
     Rect boundsUnder(const Matrix& matrix) const override;
+    // Only as far as it is drawn.
+    bool shapeContains(Point local, const Matrix& toStage) const override;
 
 private:
     std::shared_ptr<const LineDefinition> _line;

@@ -16,7 +16,11 @@ bool leafLiesOn(const Node& node, const Matrix& matrix, Point point) {
                    leafLiesOn(*child, matrix * child->matrix(), point);
         });
     }
-    return matrix.invertible() && node.localBounds().contains(matrix.inverted().apply(point));
+    if (!matrix.invertible()) {
+        return false;
+    }
+    const Point local = matrix.inverted().apply(point);
+    return node.localBounds().contains(local) && node.shapeContains(local, matrix);
 }
 
 } // namespace
@@ -119,6 +123,10 @@ Matrix Node::maskStageMatrix() const {
 
 bool Node::covers(Point stagePoint) const {
     return leafLiesOn(*this, stageMatrix(), stagePoint);
+}
+
+bool Node::shapeContains(Point local, const Matrix& /*toStage*/) const {
+    return localBounds().contains(local);
 }
 
 bool Node::maskAdmits(Point stagePoint) const {

@@ -102,8 +102,12 @@ public:
     Rect localBounds() const { return boundsUnder({}); }
     Rect stageBounds() const { return boundsUnder(stageMatrix()); }
     bool overlaps(const Node& other) const { return stageBounds().overlaps(other.stageBounds()); }
-    // Whether one of its leaves lies on a point of the stage, whatever else covers it.
+    // Whether the shape of one of its leaves lies on a point of the stage, whatever else covers it.
     bool covers(Point stagePoint) const;
+    // Whether a leaf's shape lies on a point of its own coordinates, as it is shown under
+    // `toStage`. A picture counts where it covers; what knows no shape of its own, by its
+    // rectangle.
+    virtual bool shapeContains(Point local, const Matrix& toStage) const;
 
     // False lets input pass through to what lies under it. A container's children decide for
     // themselves.

@@ -37,6 +37,8 @@ public:
     // Differs between any two shapes that may look different.
     std::uint64_t revision() const { return _revision; }
     Rect boundsUnder(const Matrix& matrix) const override;
+    // Where a figure is drawn, whatever its colour, so that one without a colour is a hit area.
+    bool shapeContains(Point local, const Matrix& toStage) const override;
 
 private:
     void append(Figure figure);

@@ -4,6 +4,8 @@
 #include "engine/display/TextField.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 namespace engine {
 
@@ -21,26 +23,126 @@ bool isPartOfParent(Node& node) {
            !node.listensTo(PointerPhase::Release) && !node.listensTo(PointerPhase::Click);
 }
 
-Node* pick(Node& node, const Matrix& outer, Point point) {
+// A finger is broad: a press this near a button, in stage units, still reaches it when it hits
+// nothing that answers and no other shape is nearer.
+constexpr double slack = 6;
+constexpr int slackRings = 3;
+constexpr int slackDirections = 12;
+
+// A button that a press missed, and what places it.
+struct NearButton {
+    Node* button;
+    Matrix outer;
+};
+
+// Finds the topmost object that takes input at a point.
+struct Pick {
+    Point point;
+    // Whether leaves count by their shapes, or all by their rectangles.
+    bool byShape = true;
+    // Gathers the buttons missed on the way, which lie above what was hit, if it is given, when the
+    // point lies within the slack of the rectangle of one of their leaves.
+    std::vector<NearButton>* missed = nullptr;
+    // Inside such a button: set when the point lies near one of its leaves.
+    bool* near = nullptr;
+
+    Node* under(Node& node, const Matrix& outer) const;
+};
+
+Node* Pick::under(Node& node, const Matrix& outer) const {
     const Container* container = node.asContainer();
     const bool takesInput = node.touchable() || (container && container->childrenTouchable());
-    if (!takesInput || !node.visible() || node.isMask() || !node.maskAdmits(point)) {
+    if (!takesInput || !node.visible() || node.isMask()) {
         return nullptr;
     }
     const Matrix matrix = outer * node.matrix();
-    if (!container) {
-        const bool hit =
-            matrix.invertible() && node.localBounds().contains(matrix.inverted().apply(point));
-        return hit ? &node : nullptr;
+    Pick inner = *this;
+    bool nearButton = false;
+    const bool candidate = missed && node.handCursor() && node.touchable();
+    if (candidate) {
+        inner.near = &nearButton;
     }
+    const auto miss = [&]() -> Node* {
+        if (candidate && nearButton) {
+            missed->push_back({&node, outer});
+            if (near) {
+                *near = true;
+            }
+        }
+        return nullptr;
+    };
+    if (!node.maskAdmits(point)) {
+        return miss();
+    }
+    if (!container) {
+        if (!matrix.invertible()) {
+            return nullptr;
+        }
+        const Point local = matrix.inverted().apply(point);
+        const Rect bounds = node.localBounds();
+        if (bounds.contains(local) && (!byShape || node.shapeContains(local, matrix))) {
+            return &node;
+        }
+        if (inner.near && !*inner.near) {
+            const double reach =
+                slack / std::sqrt(std::abs(matrix.a * matrix.d - matrix.b * matrix.c));
+            *inner.near = bounds.grown(reach).contains(local);
+        }
+        return miss();
+    }
+    // Inside a container that takes input as a whole, only the container can be missed.
+    inner.missed = container->childrenTouchable() ? missed : nullptr;
     const std::vector<NodePtr>& children = container->children();
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        Node* found = pick(**child, matrix, point);
+        Node* found = inner.under(**child, matrix);
         if (found && container->childrenTouchable() && !isPartOfParent(*found)) {
             return found;
         }
         if (found && node.touchable()) {
             return &node;
+        }
+    }
+    return miss();
+}
+
+// Whether a press on the target would reach anything but the stage.
+bool answers(Node* target) {
+    for (Node* node = target; node && node->parent(); node = node->parent()) {
+        if (node->handCursor() || asEditable(node) || node->listensTo(PointerPhase::Press) ||
+            node->listensTo(PointerPhase::Move) || node->listensTo(PointerPhase::Release) ||
+            node->listensTo(PointerPhase::Click)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether one of them holds the other, or they are one.
+bool related(const Node& one, const Node& other) {
+    const auto holds = [](const Node& outer, const Node& node) {
+        const Container* container = outer.asContainer();
+        return container ? container->contains(node) : &outer == &node;
+    };
+    return holds(one, other) || holds(other, one);
+}
+
+// What takes input at the nearest point within the slack at which one of the missed buttons shows
+// uncovered.
+Node* reachNear(Stage& stage, const std::vector<NearButton>& missed, Point point) {
+    for (int ring = 1; ring <= slackRings; ++ring) {
+        const double radius = slack * ring / slackRings;
+        for (int direction = 0; direction < slackDirections; ++direction) {
+            const double angle = 2 * std::numbers::pi * direction / slackDirections;
+            const Pick around{point + Point{std::cos(angle), std::sin(angle)} * radius};
+            for (const NearButton& near : missed) {
+                if (!around.under(*near.button, near.outer)) {
+                    continue;
+                }
+                Node* found = around.under(stage, {});
+                if (found && related(*found, *near.button)) {
+                    return found;
+                }
+            }
         }
     }
     return nullptr;
@@ -49,7 +151,18 @@ Node* pick(Node& node, const Matrix& outer, Point point) {
 } // namespace
 
 Node& Stage::targetAt(Point point) {
-    Node* target = pick(*this, {}, point);
+    std::vector<NearButton> missed;
+    Node* target = Pick{point, true, &missed}.under(*this, {});
+    if (!missed.empty() && !answers(target)) {
+        if (Node* reached = reachNear(*this, missed, point)) {
+            return *reached;
+        }
+    }
+    return target ? *target : *this;
+}
+
+Node& Stage::targetByRectangleAt(Point point) {
+    Node* target = Pick{point, false}.under(*this, {});
     return target ? *target : *this;
 }
 

@@ -27,6 +27,9 @@ public:
 
     // The topmost object that takes input at a point, or the stage itself.
     Node& targetAt(Point point);
+    // The same as if every leaf counted by its rectangle and no button had slack around it: only
+    // for measuring what shapes cost.
+    Node& targetByRectangleAt(Point point);
 
     // The text field that the keyboard writes into. It loses the focus when it is no longer shown.
     TextField* focus() const;

@@ -74,7 +74,11 @@ std::string WindowHost::defaultDataFolder(const std::string& appName) {
 }
 
 void WindowHost::run(Runtime& runtime) {
-    sdl::Window window(_options.title, _options.windowed, runtime.renderer());
+    sdl::Window window({.title = _options.title,
+                        .windowed = _options.windowed,
+                        .width = _options.width,
+                        .height = _options.height},
+                       runtime.renderer());
     window.showIcon(_options.icon);
     sdl::Input input(runtime.stage(), window);
     keepAwake(_awake); // It has no effect until there is a window.

@@ -24,6 +24,10 @@ public:
         // The window's icon, an SVG document.
         std::string icon;
         bool windowed = false;
+        // The whole picture, in stage units: the full screen keeps its proportions, and a window is
+        // at most this large.
+        int width = 0;
+        int height = 0;
     };
 
     explicit WindowHost(Options options);

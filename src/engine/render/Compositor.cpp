@@ -54,16 +54,6 @@ std::optional<Rect> rectangleOf(const Node& mask, const Matrix& matrix) {
     return std::nullopt;
 }
 
-// A leaf at its own size is rasterised pixel for pixel. Other sizes share rasters half an octave
-// apart, so that growing and shrinking need few.
-double densityFor(const Matrix& matrix, const Rect& bounds, double viewDensity) {
-    const double scale = std::max(std::hypot(matrix.a, matrix.b), std::hypot(matrix.c, matrix.d));
-    const double step = std::max(std::ceil(2 * std::log2(scale / viewDensity) - 0.4), -4.0);
-    return std::min({viewDensity * std::exp2(step / 2),
-                     maxRasterSide / std::max(bounds.width, bounds.height),
-                     std::sqrt(maxRasterPixels / (bounds.width * bounds.height))});
-}
-
 Rect extentOf(const Sprites& sprites) {
     Rect extent;
     for (const Sprite& sprite : sprites) {
@@ -94,6 +84,16 @@ Matrix pressedLook(const Node& node) {
 }
 
 } // namespace
+
+// A leaf at its own size is rasterised pixel for pixel. Other sizes share rasters half an octave
+// apart, so that growing and shrinking need few.
+double densityFor(const Matrix& matrix, const Rect& bounds, double viewDensity) {
+    const double scale = std::max(std::hypot(matrix.a, matrix.b), std::hypot(matrix.c, matrix.d));
+    const double step = std::max(std::ceil(2 * std::log2(scale / viewDensity) - 0.4), -4.0);
+    return std::min({viewDensity * std::exp2(step / 2),
+                     maxRasterSide / std::max(bounds.width, bounds.height),
+                     std::sqrt(maxRasterPixels / (bounds.width * bounds.height))});
+}
 
 std::uint64_t Sprite::fingerprint(Point origin) const {
     const Point back = origin * -1;

@@ -21,6 +21,10 @@ using Sprites = std::vector<Sprite>;
 // Paints what of the sprites falls into `area`, on a raster whose corner lies at `origin`.
 void paint(const Sprites& sprites, const Rect& area, Raster& target, Point origin = {});
 
+// The pixels to a unit at which a leaf whose ink lies in `bounds` is rasterised when it is drawn
+// under `matrix`, on a view of `viewDensity` pixels to a unit.
+double densityFor(const Matrix& matrix, const Rect& bounds, double viewDensity);
+
 // Turns a tree of nodes into the sprites that show it. Whatever needs a picture of its own (a
 // filter, a shaped mask, the fading of a group) is composed here, and cached by what went into it.
 class Compositor {

@@ -61,6 +61,11 @@ void RasterCache::trim(std::size_t limitBytes) {
     });
     std::erase_if(_asked, [this](const auto& pair) { return pair.second + comingBack < _frame; });
     _comingBackMade = 0;
+    shed(limitBytes);
+    ++_frame;
+}
+
+void RasterCache::shed(std::size_t limitBytes) {
     while (_bytes > limitBytes) {
         const auto oldest = std::ranges::min_element(
             _entries, {}, [](const auto& pair) { return pair.second.lastUsed; });
@@ -73,7 +78,6 @@ void RasterCache::trim(std::size_t limitBytes) {
         }
         _entries.erase(oldest);
     }
-    ++_frame;
 }
 
 void RasterCache::clear() {

@@ -49,6 +49,8 @@ public:
     void setComingBackShare(std::size_t bytes) { _comingBackShare = bytes; }
     // Ends a frame: drops what it did not use, the oldest first, down to the limit.
     void trim(std::size_t limitBytes);
+    // Drops what this frame has not used, the oldest first, down to the limit.
+    void shed(std::size_t limitBytes);
     void clear();
     std::size_t bytes() const { return _bytes; }
 

@@ -1,7 +1,10 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/display/Leaves.h"
 #include "engine/display/Stage.h"
+#include "engine/render/Compositor.h"
 #include "engine/render/Damage.h"
+#include "engine/render/LeafPainter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +17,19 @@ namespace {
 constexpr double cachedStages = 9;
 // Of which turned pictures that come back may hold so many.
 constexpr double turnedStages = 1.5;
+// A pixel at least this opaque is part of a picture's shape; a fainter fringe or haze is not.
+constexpr std::uint32_t coveringAlpha = 0x20;
+
+bool opaqueAt(const Raster& raster, Point pixel) {
+    const double column = std::floor(pixel.x);
+    const double row = std::floor(pixel.y);
+    if (!(column >= 0 && row >= 0 && column < raster.width() && row < raster.height())) {
+        return false;
+    }
+    const auto index = static_cast<std::size_t>(row) * static_cast<std::size_t>(raster.width()) +
+                       static_cast<std::size_t>(column);
+    return raster.pixels()[index] >> 24 >= coveringAlpha;
+}
 
 } // namespace
 
@@ -104,6 +120,37 @@ Image Renderer::snapshot(const Node& node, const Rect& area, std::optional<Color
     auto raster = std::make_shared<Raster>(pixels.width, pixels.height);
     paint(sprites, pixels, *raster);
     return {std::move(raster), area.width, area.height, density};
+}
+
+bool Renderer::covers(const Node& picture, Point local, const Matrix& toStage) {
+    if (const auto* bitmap = dynamic_cast<const Bitmap*>(&picture)) {
+        const Image& image = bitmap->image();
+        return image.pixels && opaqueAt(*image.pixels, local * image.density);
+    }
+    const auto& art = dynamic_cast<const Art&>(picture);
+    const Rect& bounds = art.definition().bounds;
+    if (bounds.empty()) {
+        return false;
+    }
+    // The density, and so the raster, that drawing it now would take.
+    const double density = densityFor(_view * toStage, bounds, _view.a);
+    Art::HitRaster& last = art.hitRaster();
+    RasterPtr raster = last.density == density ? last.raster.lock() : nullptr;
+    if (!raster) {
+        RasterCache& cache = _state->cache;
+        const std::size_t before = cache.bytes();
+        raster = paintLeaf(picture, density, cache);
+        if (cache.bytes() != before) {
+            cache.shed(cacheLimit());
+        }
+        last = {raster, density};
+    }
+    return opaqueAt(*raster, (local - bounds.origin()) * density);
+}
+
+bool pictureCovers(const Node& picture, Point local, const Matrix& toStage) {
+    return Renderer::exists() ? Renderer::current().covers(picture, local, toStage)
+                              : picture.localBounds().contains(local);
 }
 
 Image snapshot(const Node& node, const Rect& area, std::optional<Color> ground) {

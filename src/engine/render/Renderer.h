@@ -36,6 +36,9 @@ public:
     void writePng(const std::string& file) const;
 
     Image snapshot(const Node& node, const Rect& area, std::optional<Color> ground);
+    // Whether a picture leaves ink at a point of its own coordinates, as it is drawn under
+    // `toStage`: read from the very raster that shows it, which is made if it is not yet cached.
+    bool covers(const Node& picture, Point local, const Matrix& toStage);
 
     // What the cache of rasters holds, and the most that it may hold, in bytes.
     std::size_t cachedBytes() const;

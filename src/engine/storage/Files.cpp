@@ -93,6 +93,19 @@ void removeDrafts(const fs::path& file) {
     }
 }
 
+void checkWritable(const fs::path& folder) {
+    fs::create_directories(folder);
+    const int number = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (number < 0 && (errno == EOPNOTSUPP || errno == EISDIR)) {
+        // A file system without nameless files: a name is what it would take.
+        checked(::access(folder.c_str(), W_OK));
+        return;
+    }
+    const Descriptor probe(checked(number));
+    checked(::write(probe.number(), "{}\n", 3));
+    checked(::fsync(probe.number()));
+}
+
 fs::path moveAside(const fs::path& file) {
     fs::path aside = unusedNameBeside(file);
     fs::rename(file, aside);

@@ -18,6 +18,9 @@ void replaceDurably(const std::filesystem::path& file, std::string_view bytes);
 // Never throws.
 void removeDrafts(const std::filesystem::path& file);
 
+// Makes the folder if it is missing, and writes and syncs a file in it that nobody sees.
+void checkWritable(const std::filesystem::path& folder);
+
 // Gives the file a name that nothing else has, and returns it.
 std::filesystem::path moveAside(const std::filesystem::path& file);
 // The same, but leaves the file where it is too.

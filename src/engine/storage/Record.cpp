@@ -6,8 +6,13 @@
 
 namespace engine {
 
-Record::Record(std::string file) : Value(Map()), _file(std::move(file)) {
-    removeDrafts(_file);
+Record::Record(std::string file, bool kept) : Value(Map()), _file(std::move(file)), _kept(kept) {
+    if (_file.empty()) {
+        return;
+    }
+    if (_kept) {
+        removeDrafts(_file);
+    }
     try {
         read();
     } catch (const std::system_error& error) {
@@ -24,12 +29,17 @@ void Record::read() {
     }
     if (auto value = fromJson(*text); value && value->isMap()) {
         Value::operator=(std::move(*value));
+    } else if (!_kept) {
+        reportFault(_file + ": is damaged");
     } else {
         reportFault(_file + ": is damaged, and is kept as " + moveAside(_file).string());
     }
 }
 
 void Record::keepMisshapen() {
+    if (!_kept) {
+        return;
+    }
     try {
         reportFault(_file + ": has the wrong shape, and is kept as " + copyAside(_file).string());
     } catch (const std::system_error& error) {
@@ -40,6 +50,9 @@ void Record::keepMisshapen() {
 }
 
 bool Record::flush() {
+    if (!_kept) {
+        return true;
+    }
     if (!_mayReplaceFile) {
         reportFault(_file + ": is not written, because it could not be read");
         return false;

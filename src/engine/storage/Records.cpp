@@ -13,14 +13,19 @@ bool isNameCharacter(unsigned char character) {
 
 } // namespace
 
-Records::Records(std::string folder) : _folder(folder.empty() ? "." : std::move(folder)) {}
+Records::Records(std::string folder, bool kept) : _folder(std::move(folder)), _kept(kept) {
+    if (_folder.empty() && _kept) {
+        _folder = ".";
+    }
+}
 
 Record& Records::named(std::string_view name) {
     const std::string key(name);
     if (name.empty() || !std::ranges::all_of(name, isNameCharacter)) {
         throw std::invalid_argument("\"" + key + "\" is not a name for a record");
     }
-    return _records.try_emplace(key, _folder + "/" + key + ".json").first->second;
+    const std::string file = _folder.empty() ? "" : _folder + "/" + key + ".json";
+    return _records.try_emplace(key, file, _kept).first->second;
 }
 
 } // namespace engine

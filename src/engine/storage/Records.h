@@ -8,7 +8,9 @@ namespace engine {
 // The records of a run: one JSON file a name, in a folder that is made when it is first needed.
 class Records : public Service<Records> {
 public:
-    explicit Records(std::string folder);
+    // Records that are not kept are read from the folder, if there is one, but nothing is ever
+    // written there: they live in memory until the run ends.
+    explicit Records(std::string folder, bool kept = true);
 
     // The one record of this name, read on first use. A name is made of letters, digits, '_' and
     // '-'; any other throws std::invalid_argument.
@@ -16,6 +18,7 @@ public:
 
 private:
     std::string _folder;
+    bool _kept;
     std::map<std::string, Record> _records;
 };
 

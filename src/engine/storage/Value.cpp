@@ -79,4 +79,24 @@ void Value::erase(std::string_view key) {
     }
 }
 
+bool layOver(Value& found, const Value& understood) {
+    if (found.isMap() && understood.isMap()) {
+        bool replaced = false;
+        for (const auto& [key, member] : understood.asMap()) {
+            replaced |= layOver(found.edit(key), member);
+        }
+        return replaced;
+    }
+    if (found.isList() && understood.isList()) {
+        bool replaced = false;
+        for (std::size_t index = 0; index < understood.size(); ++index) {
+            replaced |= layOver(found.edit(index), understood[index]);
+        }
+        return replaced;
+    }
+    const bool replaced = !found.isNull() && found != understood;
+    found = understood;
+    return replaced;
+}
+
 } // namespace engine

@@ -77,4 +77,9 @@ private:
     std::variant<std::monostate, bool, double, std::string, List, Map> _data;
 };
 
+// Lays what a reader understood over what it found: a map or list that both have keeps the members
+// and items that `understood` lacks, such as the fields of a newer version; anything else becomes
+// `understood`'s. Answers whether a value that was there is replaced by another.
+bool layOver(Value& found, const Value& understood);
+
 } // namespace engine

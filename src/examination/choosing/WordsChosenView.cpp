@@ -40,18 +40,6 @@ WordsChosenView::WordsChosenView(const PerCourse<bool>& completed, const WordFla
     }
 }
 
-void WordsChosenView::pause() {
-    _guideModule.pause();
-    _invitation.pause();
-    _tipsSound.pauseSound();
-}
-
-void WordsChosenView::resume() {
-    _guideModule.resume();
-    _invitation.resume();
-    _tipsSound.continueSound();
-}
-
 void WordsChosenView::dispose() {
     _listeners = {};
     _guideModule.close();

@@ -15,8 +15,6 @@ public:
     WordsChosenView(const PerCourse<bool>& completed, const WordFlags& tested,
                     const std::optional<ExaminationDispather::Choice>& saved = {});
 
-    void pause() override;
-    void resume() override;
     void dispose() override;
 
 private:

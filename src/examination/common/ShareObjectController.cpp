@@ -38,9 +38,16 @@ WordFlags ShareObjectController::getTestingHistoty() const {
     if (stored.isNull()) {
         diagnose("ShareObject examination 无历史数据");
         store(history);
-    } else if (stored != asValue(history)) {
+        return history;
+    }
+    // What cannot be read counts as untested; the rest, and what this version does not know, stays.
+    engine::Value kept = stored;
+    if (engine::layOver(kept, asValue(history))) {
         record().keepMisshapen();
-        store(history);
+    }
+    if (kept != stored) {
+        record().set(historyKey, std::move(kept));
+        writeData();
     }
     return history;
 }
@@ -62,7 +69,7 @@ void ShareObjectController::writeData(std::string_view errorText) const {
 }
 
 void ShareObjectController::store(const WordFlags& history) const {
-    record().set(historyKey, asValue(history));
+    engine::layOver(record().edit(historyKey), asValue(history));
     writeData();
 }
 

@@ -9,9 +9,6 @@ class IExaminationView {
 public:
     virtual ~IExaminationView() = default;
 
-    // Stops its sounds, tweens, timers and animations where they are; and continues them.
-    virtual void pause() = 0;
-    virtual void resume() = 0;
     // Stops listening, and lets go of its sounds, tweens, timers and the views that it holds.
     virtual void dispose() = 0;
 };
@@ -50,19 +47,8 @@ public:
     void close() {
         _listeners = {};
         if (const std::shared_ptr<T> view = std::exchange(_view, nullptr)) {
-            view->pause();
             view->dispose();
             view->removeFromParent();
-        }
-    }
-    void pause() const {
-        if (_view) {
-            _view->pause();
-        }
-    }
-    void resume() const {
-        if (_view) {
-            _view->resume();
         }
     }
 

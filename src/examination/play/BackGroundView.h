@@ -12,8 +12,6 @@ public:
     // Fades the picture of another level in.
     void changeBackGround(int level);
 
-    void pause() override { _alpha_tweener.stop(); }
-    void resume() override { _alpha_tweener.resume(); }
     void dispose() override { _alpha_tweener = {}; }
 
 private:
@@ -21,7 +19,7 @@ private:
     void keepTopPictureOnly();
 
     int _currentLevelNum;
-    engine::Tween _alpha_tweener;
+    services::ScopedTween _alpha_tweener;
 };
 
 } // namespace examination

@@ -2,6 +2,7 @@
 
 #include "examination/common/Events.h"
 #include "services/random/Chance.h"
+#include "services/shell/PauseScope.h"
 
 #include <fmt/core.h>
 
@@ -53,7 +54,7 @@ void Fish::goOn() {
     if (_phase == Phase::Right || _phase == Phase::Wrong) {
         _fishMovie->play();
     }
-    _moving = engine::onTick([this] {
+    _moving = services::onTick([this] {
         if (!step()) {
             _phase = Phase::Gone;
             halt();

@@ -33,24 +33,6 @@ GameView::GameView(const WordFlags& choice) : View("game"), _wordsDataArr(choice
     startPlay();
 }
 
-void GameView::pause() {
-    _timer.pause();
-    _levelContent.pause();
-    _result.pause();
-    _background_sp.pause();
-    _restartComfirmView.pause();
-    _comfirmQuitGameWindow.pause();
-}
-
-void GameView::resume() {
-    _timer.resume();
-    _levelContent.resume();
-    _result.resume();
-    _background_sp.resume();
-    _restartComfirmView.resume();
-    _comfirmQuitGameWindow.resume();
-}
-
 void GameView::dispose() {
     _listeners = {};
     _timer.dispose();

@@ -14,8 +14,6 @@ class GameView : public View {
 public:
     explicit GameView(const WordFlags& choice);
 
-    void pause() override;
-    void resume() override;
     void dispose() override;
 
 private:

@@ -14,16 +14,4 @@ void IActiveModule::private_resume() {
     }
 }
 
-void IActiveModule::pause() {
-    if (!_ifPrivateStoped && !std::exchange(_ifStoped, true)) {
-        halt();
-    }
-}
-
-void IActiveModule::resume() {
-    if (!_ifPrivateStoped && std::exchange(_ifStoped, false)) {
-        goOn();
-    }
-}
-
 } // namespace examination

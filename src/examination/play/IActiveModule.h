@@ -4,14 +4,12 @@
 
 namespace examination {
 
-// A level or a fish: a view that a window of the game screen can hold as well as the app's pause.
-// While it is held, pause() and resume() are ignored.
+// A level or a fish: a view that a window of the game screen can hold. The app's pause is the
+// pause scope's.
 class IActiveModule : public View {
 public:
     void private_pause();
     void private_resume();
-    void pause() final;
-    void resume() final;
 
 protected:
     using View::View;
@@ -20,7 +18,6 @@ protected:
     virtual void goOn() = 0;
 
 private:
-    bool _ifStoped = false;
     bool _ifPrivateStoped = false;
 };
 

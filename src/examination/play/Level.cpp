@@ -73,7 +73,7 @@ void Level::halt() {
         lane->pauseSound();
     }
     for (const Swimmer& swimmer : _swimmers) {
-        swimmer.fish->pause();
+        swimmer.fish->private_pause();
     }
 }
 
@@ -87,7 +87,7 @@ void Level::goOn() {
         lane->continueSound();
     }
     for (const Swimmer& swimmer : _swimmers) {
-        swimmer.fish->resume();
+        swimmer.fish->private_resume();
     }
 }
 
@@ -158,7 +158,6 @@ void Level::addOneFish() {
     const auto swimmer = _swimmers.insert(_swimmers.end(), {fish});
     swimmer->listeners += fish->onPress([this, swimmer] { onChooseFish(*swimmer->fish); });
     swimmer->listeners += fish->on(GameEvent::REMOVE_FISHE_EVENT, [this, swimmer] {
-        swimmer->fish->pause();
         swimmer->fish->dispose();
         swimmer->fish->removeFromParent();
         _swimmers.erase(swimmer);

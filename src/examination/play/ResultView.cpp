@@ -54,18 +54,6 @@ ResultView::ResultView(const WordFlags& choice, Words newMarks, std::int64_t pla
     _delayHandler.startTimer();
 }
 
-void ResultView::pause() {
-    _delayHandler.stopTimer();
-    _sliding.stop();
-    _tipsSound.pauseSound();
-}
-
-void ResultView::resume() {
-    _delayHandler.startTimer();
-    _sliding.resume();
-    _tipsSound.continueSound();
-}
-
 void ResultView::dispose() {
     _listeners = {};
     _delayHandler.stopTimer();

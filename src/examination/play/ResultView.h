@@ -12,8 +12,6 @@ public:
     ResultView(const WordFlags& choice, Words newMarks, std::int64_t playMilliseconds,
                unsigned untestedAtStart);
 
-    void pause() override;
-    void resume() override;
     void dispose() override;
 
 private:
@@ -34,7 +32,7 @@ private:
     engine::Clip& _skin;
     services::ControlSound _tipsSound;
     services::OneTimesFrameRate _delayHandler;
-    engine::Tween _sliding;
+    services::ScopedTween _sliding;
 };
 
 } // namespace examination

@@ -10,16 +10,6 @@ GuideOfWordChosnWindow::GuideOfWordChosnWindow()
     closeOn("alphaQuit_sp", GuideEvent::CLOSE_EVENT);
 }
 
-void GuideOfWordChosnWindow::pause() {
-    PopWindow::pause();
-    _tipsSound.pauseSound();
-}
-
-void GuideOfWordChosnWindow::resume() {
-    PopWindow::resume();
-    _tipsSound.continueSound();
-}
-
 void GuideOfWordChosnWindow::dispose() {
     PopWindow::dispose();
     _tipsSound.gc();

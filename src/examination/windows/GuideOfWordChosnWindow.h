@@ -9,8 +9,6 @@ class GuideOfWordChosnWindow : public PopWindow {
 public:
     GuideOfWordChosnWindow();
 
-    void pause() override;
-    void resume() override;
     void dispose() override;
 
 private:

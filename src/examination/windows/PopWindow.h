@@ -7,8 +7,6 @@ namespace examination {
 // A window whose panel grows into view, and shrinks away before the answer is sent.
 class PopWindow : public View {
 public:
-    void pause() override { _scaling.stop(); }
-    void resume() override { _scaling.resume(); }
     void dispose() override;
 
 protected:
@@ -23,7 +21,7 @@ private:
     void scale(double from, double to, double seconds, engine::Ease ease, engine::Callback onDone);
 
     engine::Clip& _skin;
-    engine::Tween _scaling;
+    services::ScopedTween _scaling;
 };
 
 } // namespace examination

@@ -7,8 +7,6 @@ namespace examination {
 // Asks yes or no, and sends the answer as a QuitAllConfirmEvent.
 class QuitConfirmWindow : public View {
 public:
-    void pause() override {}
-    void resume() override {}
     void dispose() override { _listeners = {}; }
 
 protected:

@@ -41,19 +41,6 @@ void Board::onGetKeyDown(Key key) {
     }
 }
 
-void Board::pause() {
-    halt(clip(replayButton));
-    if (_clickMc) {
-        halt(*_clickMc);
-    }
-}
-
-void Board::resume() {
-    for (const engine::ClipPtr& halted : std::exchange(_halted, {})) {
-        halted->play();
-    }
-}
-
 void Board::onAddGameEvent(bool on) {
     _toEvent.onDeleAll();
     if (!on) {
@@ -122,13 +109,6 @@ void Board::onGetRightSound(engine::Callback then) {
 void Board::onGetWrongSound(engine::Callback then) {
     speak(anyReply('w'), std::move(then));
     _clickMc->gotoAndPlay("wrong");
-}
-
-void Board::halt(engine::Clip& clip) {
-    if (clip.playing()) {
-        clip.stop();
-        _halted.push_back(clip.shared());
-    }
 }
 
 engine::Clip& Board::card(int number) const {

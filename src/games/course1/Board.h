@@ -27,9 +27,6 @@ public:
     virtual ~Board() = default;
 
     void onGetKeyDown(engine::Key key);
-    // Strictly in turn. The speech is not the board's to pause.
-    virtual void pause();
-    virtual void resume();
 
 protected:
     struct Layout {
@@ -61,9 +58,6 @@ protected:
     void onGetRightSound(engine::Callback then);
     void onGetWrongSound(engine::Callback then);
 
-    // Stops a playing clip until resume().
-    void halt(engine::Clip& clip);
-
     engine::Clip& clip(std::string_view path) const { return _board->clip(path); }
     engine::Clip& card(int number) const;
     int pressedWord() const { return _clickMc->clip("word_mc").frame(); }
@@ -84,7 +78,6 @@ private:
     engine::Callback _onOver;
     Layout _layout;
     std::vector<int> _order;
-    std::vector<engine::ClipPtr> _halted;
     services::AddEventMain _toEvent;
     bool _answering = false; // from a card press until its return step
 };

@@ -18,13 +18,7 @@ void Game1Main::onStopGame() {
         return;
     }
     _shared._toSound.onStopBgSound();
-    _shared._toSound.onStopTipsSound();
     _keys = {};
-    if (_film) {
-        _toFrame.onStopMcEnter(*_film);
-    } else if (_board) {
-        _board->pause();
-    }
 }
 
 void Game1Main::onPlayGame() {
@@ -34,16 +28,10 @@ void Game1Main::onPlayGame() {
     if (progress().musicOn()) {
         _shared._toSound.onContinueBgSound();
     }
-    _shared._toSound.onContinueTipsSound();
     listenToKeys();
-    if (_film) {
-        _toFrame.onBackMcEnter();
-        // Skipped just before the pause: playing on would wrap it round to its start.
-        if (_film->atLastFrame()) {
-            _film->stop();
-        }
-    } else if (_board) {
-        _board->resume();
+    // Skipped just before the pause: playing on would wrap it round to its start.
+    if (_film && _film->atLastFrame()) {
+        _film->stop();
     }
 }
 

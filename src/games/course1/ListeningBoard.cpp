@@ -41,21 +41,6 @@ void ListeningBoard::onGame1Init() {
     dealTargets();
 }
 
-void ListeningBoard::pause() {
-    Board::pause();
-    halt(clip("npc_mc/mc"));
-    if (_reacting) {
-        _toFrame.onStopMcEnter(*_reacting);
-    }
-}
-
-void ListeningBoard::resume() {
-    Board::resume();
-    if (_reacting) {
-        _toFrame.onBackMcEnter();
-    }
-}
-
 void ListeningBoard::ask() {
     clip("npc_mc").gotoAndStop("talk");
     speakOwn("word", _game1AnsNum, [this] { onAddGameEvent(true); });

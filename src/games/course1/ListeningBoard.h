@@ -12,8 +12,6 @@ public:
     ListeningBoard(engine::Clip& root, Shared& shared, engine::Callback onOver);
 
     void onGame1Init();
-    void pause() override;
-    void resume() override;
 
 private:
     struct Boy {

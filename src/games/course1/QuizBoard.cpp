@@ -34,21 +34,6 @@ void QuizBoard::onGame2Init() {
     focusFirstCard();
 }
 
-void QuizBoard::pause() {
-    Board::pause();
-    halt(_pose);
-    _jump.stop();
-    _scroll = {};
-}
-
-void QuizBoard::resume() {
-    Board::resume();
-    _jump.resume();
-    if (_game2moveLength > 0) {
-        runScroll();
-    }
-}
-
 void QuizBoard::ask() {
     speakOwn("sound", _game2AnsNum, [this] { onAddGameEvent(true); });
 }
@@ -119,7 +104,7 @@ void QuizBoard::onGame2BoyJump() {
 }
 
 void QuizBoard::runScroll() {
-    _scroll = engine::onTick([this] { onGame2MoveEvent(); });
+    _scroll = services::onTick([this] { onGame2MoveEvent(); });
 }
 
 void QuizBoard::onGame2MoveEvent() {

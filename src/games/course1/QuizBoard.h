@@ -12,8 +12,6 @@ public:
     QuizBoard(engine::Clip& root, Shared& shared, engine::Callback onOver);
 
     void onGame2Init();
-    void pause() override;
-    void resume() override;
 
 private:
     void ask() override;
@@ -36,7 +34,7 @@ private:
     int _game2AnsNum = 0;
     int _game2moveNum = 0;    // the number of the card pressed last
     int _game2moveLength = 0; // how far the scroll has still to go
-    engine::Tween _jump;
+    services::ScopedTween _jump;
     engine::Connection _scroll;
 };
 

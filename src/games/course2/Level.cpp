@@ -13,55 +13,11 @@ namespace {
 
 constexpr std::size_t replyCount = 15;
 
-void haltPlayingClips(engine::Container& container, std::vector<engine::ClipPtr>& halted) {
-    if (auto* clip = dynamic_cast<engine::Clip*>(&container); clip && clip->playing()) {
-        clip->stop();
-        halted.push_back(clip->shared());
-    }
-    for (const engine::NodePtr& child : container.children()) {
-        if (engine::Container* inner = child->asContainer()) {
-            haltPlayingClips(*inner, halted);
-        }
-    }
-}
-
 } // namespace
 
 Level::Level(engine::ClipPtr content, int number, SoundName questionSound)
     : _content(std::move(content)), _number(number), _soundName(questionSound) {
     startHeadMovie();
-}
-
-void Level::pause() {
-    if (std::exchange(_ifStoped, true)) {
-        return;
-    }
-    for (ControlSound* player : players()) {
-        player->pauseSound();
-    }
-    _movie.pause();
-    haltPlayingClips(*_content, _halted);
-    if (_delayHandler) {
-        _delayHandler->stopTimer();
-    }
-    _enterFrameListener.pause();
-}
-
-void Level::resume() {
-    if (!std::exchange(_ifStoped, false)) {
-        return;
-    }
-    _movie.resume();
-    for (const engine::ClipPtr& halted : std::exchange(_halted, {})) {
-        halted->play();
-    }
-    if (_delayHandler) {
-        _delayHandler->startTimer();
-    }
-    _enterFrameListener.resume();
-    for (ControlSound* player : players()) {
-        player->continueSound();
-    }
 }
 
 void Level::dispose() {
@@ -70,7 +26,6 @@ void Level::dispose() {
     for (ControlSound* player : players()) {
         player->gc();
     }
-    _halted.clear();
     _content = nullptr;
 }
 

@@ -14,9 +14,10 @@ public:
 
     // Right and wrong ones.
     unsigned getAnswerTimes() const { return _answerTimes; }
-    // Either may come twice in a row.
-    void pause();
-    void resume();
+    // Either may come twice in a row. What plays is held by the pause scope; a paused level
+    // ignores taps.
+    void pause() { _ifStoped = true; }
+    void resume() { _ifStoped = false; }
     // After pause().
     void dispose();
 
@@ -57,6 +58,7 @@ protected:
     // Counts an answer and takes the controls away. The answer is settled when the reply has been
     // spoken and motionOver() has been called `motions` times.
     void beginAnswer(bool right, int motions);
+    bool answeredRight() const { return _right; }
     void motionOver();
     void repeatQuestion(engine::Callback then);
     void reply();
@@ -103,7 +105,6 @@ private:
     engine::Connections _listeners;
     engine::Connection _focusList;
     bool _ifStoped = false;
-    std::vector<engine::ClipPtr> _halted; // what was playing when the pause came
 };
 
 } // namespace games::course2

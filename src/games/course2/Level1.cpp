@@ -62,7 +62,10 @@ void Level1::blowBubble() {
 
 void Level1::carryBee() {
     clip("QW_mc").setX(word(_chosenSlot).x());
-    play(bee(_chosenSlot), "beShooted", "beShootEnded",
+    // Only a right answer takes the bee home: after a wrong one the bubble bursts where it is, and
+    // the bee stays behind to wonder.
+    const bool home = answeredRight();
+    play(bee(_chosenSlot), home ? "beShooted" : "beMissed", home ? "beShootEnded" : "beMissEnded",
          [this] { react(clip("QW_mc"), [this] { motionOver(); }); });
 }
 

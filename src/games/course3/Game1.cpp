@@ -30,13 +30,11 @@ void Game1::initGameScene() {
 
 void Game1::stopFun() {
     SubGame::stopFun();
-    _decoration.pause();
     _slotClicks = {};
 }
 
 void Game1::continueFun() {
     SubGame::continueFun();
-    _decoration.resume();
     if (_currentNum <= cardCount) {
         listenToSlots();
     }

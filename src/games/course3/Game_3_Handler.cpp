@@ -16,8 +16,6 @@ void Game_3_Handler::initGame(const engine::ClipPtr& root) {
 }
 
 void Game_3_Handler::stopFun() {
-    _gameSoundsHandler.stopGameSound();
-    _film.pause();
     _skipClick = {};
     if (_game) {
         _game->stopFun();
@@ -25,8 +23,6 @@ void Game_3_Handler::stopFun() {
 }
 
 void Game_3_Handler::continueFun() {
-    _gameSoundsHandler.continueGameSound();
-    _film.resume();
     if (_skipKey) {
         listenForSkip();
     }
@@ -37,8 +33,13 @@ void Game_3_Handler::continueFun() {
 
 void Game_3_Handler::removeFun() {
     _gameSoundsHandler.stopBgSound();
-    stopFun();
+    _gameSoundsHandler.stopGameSound();
+    _film.cancel();
+    _skipClick = {};
     _skipKey = {};
+    if (_game) {
+        _game->leave();
+    }
     StopMovieClip::stopMovie(*_gameSceneMc);
 }
 

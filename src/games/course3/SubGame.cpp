@@ -8,19 +8,17 @@ namespace games::course3 {
 
 void SubGame::stopFun() {
     _input = {};
-    _watch = {};
-    if (_playing) {
-        _playing->stop();
-    }
 }
 
 void SubGame::continueFun() {
     if (_takesInput) {
         listen();
     }
-    if (_done) {
-        watch();
-    }
+}
+
+void SubGame::leave() {
+    stopFun();
+    _watch = {};
 }
 
 void SubGame::inputOn() {
@@ -57,7 +55,7 @@ void SubGame::watch() {
     if (_playing) {
         _playing->play();
     }
-    _watch = engine::onTick([this] {
+    _watch = services::onTick([this] {
         if (!_done()) {
             return;
         }

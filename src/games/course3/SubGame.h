@@ -19,8 +19,11 @@ public:
     virtual ~SubGame() = default;
 
     virtual void initGameScene() = 0;
+    // Input only: what plays is held by the pause scope.
     virtual void stopFun();
     virtual void continueFun();
+    // For good: input and the watch end.
+    void leave();
 
 protected:
     // Fills _input with the listeners and the focus list.

@@ -31,13 +31,11 @@ void BookHelp::loadHelpComEvent(const engine::ClipPtr& root) {
 
 void BookHelp::pause() {
     _paused = true;
-    _film.pause();
     _click = {};
 }
 
 void BookHelp::resume() {
     _paused = false;
-    _film.resume();
     if (const engine::ClipPtr root = _file.root()) {
         _click = root->onClick(_onClose);
     }

@@ -47,36 +47,28 @@ bool PageReader::onLastPage() const {
 }
 
 void PageReader::pause() {
-    _temporarySounds.stopGameSound();
-    _sentenceWatch = {};
     startListGesturs(false);
     if (_popup) {
         _popup->pause();
     } else if (_help) {
         _help->pause();
-    } else if (_slide) {
-        _slide->pause();
     }
 }
 
 void PageReader::resume() {
-    _temporarySounds.continueGameSound();
-    switch (_currentState) {
-    case State::Sentence:
-        return watchSentence();
-    case State::Reading:
-        return startListGesturs(true);
-    case State::Word:
-        return _popup->resume();
-    case State::Help:
-        return _help->resume();
-    case State::Sliding:
-        return _slide->resume();
+    if (_currentState == State::Reading) {
+        startListGesturs(true);
+    } else if (_currentState == State::Word) {
+        _popup->resume();
+    } else if (_currentState == State::Help) {
+        _help->resume();
     }
 }
 
 void PageReader::leave() {
     pause();
+    _temporarySounds.stopGameSound();
+    _sentenceWatch = {};
     _animation.cancel();
     _popup.reset();
     _help.reset();
@@ -100,7 +92,7 @@ void PageReader::readSentence() {
 }
 
 void PageReader::watchSentence() {
-    _sentenceWatch = engine::onTick([this] {
+    _sentenceWatch = onTick([this] {
         if (_temporarySounds.ifCompleteGameSound()) {
             sentenceRead();
         }
@@ -226,6 +218,11 @@ void PageReader::animationClick(std::size_t animation) {
     }
     engine::Clip& clip = page().animation(animation);
     clip.gotoAndPlay(2);
+    // A small animation plays on through a pause.
+    if (PauseScope* scope = PauseScope::current()) {
+        scope->letPlay(clip);
+    }
+    _animation.pinScope(nullptr);
     _animation.start(clip, [&clip] { clip.gotoAndStop(1); });
 }
 

@@ -15,9 +15,6 @@ public:
     PageSlide& operator=(const PageSlide&) = delete;
     ~PageSlide();
 
-    void pause() { _parabolicCurve.stopTween(); }
-    void resume() { _parabolicCurve.startTween(); }
-
 private:
     engine::NodePtr _layer;
     engine::NodePtr _mask;

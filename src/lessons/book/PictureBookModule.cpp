@@ -32,9 +32,6 @@ void PictureBookModule::playIntroduction(engine::Clip& root, engine::Callback un
     mainClass().new_prevRemoveFun(std::move(unload));
     _introduction.start(root, [this] { loadPicBookPage(); });
     _keys = addKeyListEvent("_indFrameBtn", afterFrameButtons());
-    if (_paused) {
-        _introduction.pause();
-    }
 }
 
 void PictureBookModule::loadPicBookPage() {
@@ -82,7 +79,6 @@ void PictureBookModule::stopFun() {
     _paused = true;
     _addItemsTimer.StopTimer();
     writeStatistics();
-    _introduction.pause();
     if (_files) {
         _files->leaveMuted();
     }
@@ -94,7 +90,6 @@ void PictureBookModule::stopFun() {
 void PictureBookModule::continueFun() {
     _paused = false;
     _addItemsTimer.StartTimer();
-    _introduction.resume();
     if (_reader) {
         _reader->resume();
     }

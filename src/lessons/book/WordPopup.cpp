@@ -21,15 +21,12 @@ WordPopup::WordPopup(engine::Clip& popup, std::size_t number, std::string sound,
 }
 
 void WordPopup::pause() {
-    _stepping = {};
     wordBtnList(false);
 }
 
 void WordPopup::resume() {
     if (_state == State::Open) {
         wordBtnList(true);
-    } else {
-        _stepping = engine::onTick([this] { wordMoveEvent(); });
     }
 }
 
@@ -38,7 +35,7 @@ void WordPopup::move(State state) {
     accessor().clickSoundHandler();
     _state = state;
     wordBtnList(false);
-    resume();
+    _stepping = onTick([this] { wordMoveEvent(); });
 }
 
 void WordPopup::wordMoveEvent() {

@@ -80,13 +80,9 @@ void ClassroomModule::continueFun() {
 void ClassroomModule::setPaused(bool paused) {
     _stopBol = paused;
     if (paused) {
-        _temporarySounds.stopGameSound();
         _addItemsTimer.StopTimer();
-        _intro.pause();
     } else {
         _addItemsTimer.StartTimer();
-        _temporarySounds.continueGameSound();
-        _intro.resume();
     }
     if (_lesson) {
         _lesson->setPaused(paused);

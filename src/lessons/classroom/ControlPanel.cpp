@@ -51,12 +51,15 @@ void ControlPanel::playStrokes(engine::Callback onEnd) {
 void ControlPanel::replayStrokes() {
     orderButton().hide();
     if (!_teachingStrokes) {
+        // The board lies over the strokes. It still takes the finger while it is out of sight.
+        _blackboard.setAlpha(0);
         _strokes.start(strokeOrder(), [this] { endStrokes(); });
     }
 }
 
 void ControlPanel::endStrokes() {
     _teachingStrokes = false;
+    _blackboard.setAlpha(1);
     _strokes.cancel();
     strokeOrder().gotoAndStop(1);
     orderButton().setVisible(_buttonsShown);
@@ -83,7 +86,6 @@ void ControlPanel::cancel() {
 }
 
 void ControlPanel::pause() {
-    _strokes.pause();
     _ink.lift();
 }
 

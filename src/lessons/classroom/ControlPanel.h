@@ -31,7 +31,6 @@ public:
     // Ends the stroke order and the writing.
     void cancel();
     void pause();
-    void resume() { _strokes.resume(); }
 
 private:
     engine::Clip& strokeOrder() const { return _control.clip("describe_mc/_mc"); }

@@ -27,13 +27,8 @@ Lesson::Lesson(engine::ClipPtr root, unsigned course, TemporarySounds& voice, Cl
 
 void Lesson::setPaused(bool paused) {
     _paused = paused;
-    _sequence.setPaused(paused);
     if (paused) {
         _board.pause();
-        _panel.pause();
-    } else {
-        _board.resume();
-        _panel.resume();
     }
     listen(_live);
 }

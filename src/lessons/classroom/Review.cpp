@@ -17,13 +17,7 @@ Review::Review(engine::ClipPtr root, unsigned course, services::TemporarySounds&
 }
 
 void Review::setPaused(bool paused) {
-    if (paused) {
-        _animation.pause();
-        _skipTap = {};
-    } else {
-        _animation.resume();
-        _skipTap = skipButton().onClick(_onSkip);
-    }
+    _skipTap = paused ? engine::Connection{} : skipButton().onClick(_onSkip);
 }
 
 engine::Clip& Review::item(unsigned index) const {

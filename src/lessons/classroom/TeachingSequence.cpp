@@ -42,8 +42,8 @@ void TeachingSequence::say(const std::string& sound, engine::Callback then) {
 }
 
 void TeachingSequence::waitUntil(std::function<bool()> done, engine::Callback then) {
-    _wait = engine::onTick([this, done = std::move(done), then = std::move(then)] {
-        if (!_paused && done()) {
+    _wait = services::onTick([this, done = std::move(done), then = std::move(then)] {
+        if (done()) {
             _wait = {};
             then();
         }

@@ -17,7 +17,6 @@ public:
     // `onTaught` comes after the last term, with the panel still down.
     void start(CourseWord word, engine::Callback onTaught);
     void cancel() { _wait = {}; }
-    void setPaused(bool paused) { _paused = paused; }
 
 private:
     void playTerm(unsigned term);
@@ -31,7 +30,6 @@ private:
     CourseWord _word;
     engine::Callback _onTaught;
     engine::Connection _wait;
-    bool _paused = false;
 };
 
 } // namespace lessons

@@ -22,8 +22,6 @@ public:
     void slideOut(engine::Callback onEnd);
     // Drops a slide for good, and parks the panel above the stage.
     void cancel();
-    void pause() { _parabolicCurve.stopTween(); }
-    void resume() { _parabolicCurve.startTween(); }
 
 private:
     engine::Clip& _panel;

@@ -51,19 +51,11 @@ WordCard::WordCard(engine::Container& layer, CourseWord word)
 
 void WordCard::pause() {
     _stopBol = true;
-    _sounds.stopGameSound();
     _ink.lift();
-    if (_soundingHorn) {
-        _soundingHorn->stop();
-    }
 }
 
 void WordCard::resume() {
     _stopBol = false;
-    _sounds.continueGameSound();
-    if (_soundingHorn) {
-        _soundingHorn->play();
-    }
 }
 
 void WordCard::say(const std::string& sound, engine::Clip& horn) {
@@ -95,7 +87,7 @@ void WordCard::showTerm(unsigned term) {
 void WordCard::OrderDown() {
     _ink.clear();
     rewindOrder();
-    _orderStep = engine::onTick([this] { orderPlayEvent(); });
+    _orderStep = onTick([this] { orderPlayEvent(); });
 }
 
 void WordCard::orderPlayEvent() {

@@ -23,14 +23,4 @@ void Mascot::start(std::string_view label) {
     animation().gotoAndPlay(2);
 }
 
-void Mascot::pause() {
-    animation().stop();
-    _action.pause();
-}
-
-void Mascot::resume() {
-    animation().play();
-    _action.resume();
-}
-
 } // namespace reward

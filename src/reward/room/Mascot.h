@@ -14,8 +14,6 @@ public:
     // Cuts off what is running, takes that form and plays `label`. `onEnd` comes only if the
     // action reaches its end.
     void onAddBoyAction(Form form, std::string_view label, engine::Callback onEnd = {});
-    void pause();
-    void resume();
 
 private:
     engine::Clip& animation() const { return _root->clip("mc"); }

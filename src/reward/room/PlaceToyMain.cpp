@@ -178,17 +178,11 @@ void PlaceToyMain::onBackClickEvent() {
 
 void PlaceToyMain::onStopGame() {
     _controls = {};
-    if (_mascot) {
-        _mascot->pause();
-        _slide.stop();
-    }
 }
 
 void PlaceToyMain::onPlayGame() {
     if (_mascot) {
         onAddEvent();
-        _mascot->resume();
-        _slide.resume();
     }
 }
 

@@ -43,7 +43,7 @@ private:
     std::vector<ActionPanel> _panels; // in the order of Form
     engine::Load _player_loader;
     std::optional<Mascot> _mascot; // from its file's arrival until the room is torn down
-    engine::Tween _slide;
+    services::ScopedTween _slide;
     engine::Connections _controls;
     engine::Connections _newRewardClicks;
     engine::Connection _backClick;

@@ -66,10 +66,6 @@ void Shelf::onBackClickEvent() {
 
 void Shelf::onStopGame() {
     _paused = true;
-    if (_toSound._tgSoundChannel()) {
-        _tipHeld = true;
-    }
-    _toSound.onStopTipsSound();
     if (_itemOpen) {
         pauseItem();
     }
@@ -77,16 +73,13 @@ void Shelf::onStopGame() {
 
 void Shelf::onPlayGame() {
     _paused = false;
-    if (std::exchange(_tipHeld, false)) {
-        _toSound.onContinueTipsSound();
-    }
     if (_itemOpen) {
         resumeItem();
     }
 }
 
 void Shelf::onDeleThis() {
-    onStopGame();
+    _toSound.onStopTipsSound();
     unload();
     _controls = {};
     _tipsClicks = {};

@@ -48,7 +48,6 @@ private:
     engine::Connections _controls; // unbound while an item loads or is open
     bool _itemOpen = false;
     bool _paused = false;
-    bool _tipHeld = false; // by the pause; a tip that a press cut short is not taken up again
 };
 
 } // namespace reward

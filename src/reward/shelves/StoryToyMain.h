@@ -13,8 +13,9 @@ public:
 
 private:
     void startItem(int number, const engine::ClipPtr& root) override;
-    void pauseItem() override { _story.pause(); }
-    void resumeItem() override { _story.resume(); }
+    // The pause scope holds the story, and leaves one that the child stopped stopped.
+    void pauseItem() override {}
+    void resumeItem() override {}
     void closeItem() override;
 
     void onStoryStopClickEvent();

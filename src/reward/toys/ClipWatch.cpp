@@ -23,20 +23,10 @@ void ClipWatch::playOnce(engine::Clip& clip, engine::Callback done) {
 }
 
 void ClipWatch::cancel() {
-    pause();
-    _clip = {};
-}
-
-void ClipWatch::pause() {
     if (_clip) {
         _frames.onStopMcEnter(*_clip);
     }
-}
-
-void ClipWatch::resume() {
-    if (_clip) {
-        _frames.onBackMcEnter();
-    }
+    _clip = {};
 }
 
 void ClipWatch::play(engine::Clip& clip, services::FrameMain::Goal goal, engine::Callback done) {

@@ -4,8 +4,7 @@
 
 namespace reward {
 
-// Plays one clip at a time up to a goal, and can be paused on the way. It remembers whether it is
-// under way, so a pause on the very frame of the start is resumed like any other.
+// Plays one clip at a time up to a goal. The pause scope holds it on the way.
 class ClipWatch {
 public:
     // These play the clip from where it stands, in place of what was being watched.
@@ -17,8 +16,6 @@ public:
 
     // Stops the clip where it stands, without calling back.
     void cancel();
-    void pause();
-    void resume();
     bool underWay() const { return _clip != nullptr; }
 
 private:

@@ -1,5 +1,7 @@
 #include "reward/toys/DragToy.h"
 
+#include "engine/display/Stage.h"
+
 namespace reward {
 
 void DragToy::addPieces(std::string_view stem, int count) {
@@ -13,7 +15,8 @@ void DragToy::addPlayListeners() {
     for (const Piece& piece : _pieces) {
         listen(*piece.clip, engine::PointerPhase::Press, [this, &piece] { pickUp(piece); });
     }
-    listen(scene(), engine::PointerPhase::Release, [this] { letGo(); });
+    // The stage hears every release, also one over a side band, where the scene has nothing.
+    listen(engine::stage(), engine::PointerPhase::Release, [this] { letGo(); });
 }
 
 void DragToy::pickUp(const Piece& piece) {

@@ -5,7 +5,7 @@
 namespace reward {
 
 // A toy whose pieces are dragged, one at a time. Its play listeners are a press on each piece and
-// the release anywhere over the scene.
+// a release anywhere in the window.
 class DragToy : public Toy {
 protected:
     struct Piece {

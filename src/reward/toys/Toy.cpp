@@ -10,20 +10,6 @@ Toy::Toy(engine::ClipPtr scene) : _gameMc(std::move(scene)) {
     startGuide();
 }
 
-void Toy::onStopGame() {
-    _guide.pause();
-    for (auto& [index, watch] : _toFrame) {
-        watch.pause();
-    }
-}
-
-void Toy::onPlayGame() {
-    _guide.resume();
-    for (auto& [index, watch] : _toFrame) {
-        watch.resume();
-    }
-}
-
 void Toy::onAddEvent(bool add) {
     _toAddEvent.onDeleAll();
     if (add) {
@@ -87,6 +73,7 @@ void Toy::onGetBackEvent() {
 }
 
 void Toy::onDeleThis() {
+    _guide.cancel();
     _toFrame.clear();
     _toAddEvent.onDeleAll();
     _back = {};

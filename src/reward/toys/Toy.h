@@ -18,8 +18,9 @@ public:
     virtual ~Toy() = default;
 
     // Stops every watched animation, and plays on exactly those. Listeners stay in place.
-    virtual void onStopGame();
-    virtual void onPlayGame();
+    // What plays is held by the pause scope; these add a toy's own rules.
+    virtual void onStopGame() {}
+    virtual void onPlayGame() {}
 
 protected:
     explicit Toy(engine::ClipPtr scene);

@@ -13,20 +13,6 @@ Toy10Main::Toy10Main(engine::ClipPtr scene) : Toy(std::move(scene)) {
     onAddEvent();
 }
 
-void Toy10Main::onStopGame() {
-    Toy::onStopGame();
-    if (clip("line_mc").frame() != 1) {
-        clip("line_mc/mc").stop();
-    }
-}
-
-void Toy10Main::onPlayGame() {
-    Toy::onPlayGame();
-    if (clip("line_mc").frame() != 1) {
-        clip("line_mc/mc").play();
-    }
-}
-
 void Toy10Main::addPlayListeners() {
     onTapEach("line_btn", lineCount, [this](int line) { showLine(line); });
     onTapEach("click_mc", actionCount, [this](int action) { act(action); });

@@ -9,9 +9,6 @@ class Toy10Main final : public Toy {
 public:
     explicit Toy10Main(engine::ClipPtr scene);
 
-    void onStopGame() override;
-    void onPlayGame() override;
-
 private:
     void addPlayListeners() override;
     void showLine(int line);

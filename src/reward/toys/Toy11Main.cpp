@@ -13,20 +13,6 @@ Toy11Main::Toy11Main(engine::ClipPtr scene) : Toy(std::move(scene)) {
     onAddEvent();
 }
 
-void Toy11Main::onStopGame() {
-    Toy::onStopGame();
-    for (int worker = 1; worker <= workerCount; ++worker) {
-        clip("click_mc", worker).clip("mc").stop();
-    }
-}
-
-void Toy11Main::onPlayGame() {
-    Toy::onPlayGame();
-    for (int worker = 1; worker <= workerCount; ++worker) {
-        clip("click_mc", worker).clip("mc").play();
-    }
-}
-
 void Toy11Main::addPlayListeners() {
     onTapEach("click_mc", workerCount, [this](int worker) { setToWork(clip("click_mc", worker)); });
 }

@@ -9,9 +9,6 @@ class Toy11Main final : public Toy {
 public:
     explicit Toy11Main(engine::ClipPtr scene);
 
-    void onStopGame() override;
-    void onPlayGame() override;
-
 private:
     void addPlayListeners() override;
     void setToWork(engine::Clip& worker);

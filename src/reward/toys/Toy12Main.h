@@ -4,7 +4,7 @@
 
 namespace reward {
 
-// The sticker board: every sticker stays wherever it is let go.
+// The sticker board: every sticker stays wherever it is let go on the board.
 class Toy12Main final : public DragToy {
 public:
     explicit Toy12Main(engine::ClipPtr scene);

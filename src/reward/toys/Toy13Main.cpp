@@ -2,6 +2,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/display/Stage.h"
+#include "services/shell/PauseScope.h"
 
 #include <cmath>
 #include <numbers>
@@ -29,7 +30,7 @@ void Toy13Main::addPlayListeners() {
 
 void Toy13Main::takeHourHand() {
     _rotationMc = &clip("hour_mc");
-    _turning = engine::onTick([this] { turnHand(); });
+    _turning = services::onTick([this] { turnHand(); });
 }
 
 // It waits for the pointer to move, so a mere tap leaves it where it stands.

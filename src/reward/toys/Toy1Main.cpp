@@ -19,20 +19,6 @@ Toy1Main::Toy1Main(engine::ClipPtr scene)
     onAddEvent();
 }
 
-void Toy1Main::onStopGame() {
-    Toy::onStopGame();
-    if (engine::Clip* grown = blossom()) {
-        grown->stop();
-    }
-}
-
-void Toy1Main::onPlayGame() {
-    Toy::onPlayGame();
-    if (engine::Clip* grown = blossom()) {
-        grown->play();
-    }
-}
-
 void Toy1Main::addPlayListeners() {
     onTapEach("click_btn", buttonCount, [this](int button) { tend(button); });
 }

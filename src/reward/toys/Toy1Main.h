@@ -9,9 +9,6 @@ class Toy1Main final : public Toy {
 public:
     explicit Toy1Main(engine::ClipPtr scene);
 
-    void onStopGame() override;
-    void onPlayGame() override;
-
 private:
     void addPlayListeners() override;
     void tend(int button);

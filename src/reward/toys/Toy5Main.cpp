@@ -16,7 +16,6 @@ Toy5Main::Toy5Main(engine::ClipPtr scene) : Toy(std::move(scene)) {
 }
 
 void Toy5Main::onStopGame() {
-    Toy::onStopGame();
     clip("red_mc").gotoAndStop(1);
 }
 

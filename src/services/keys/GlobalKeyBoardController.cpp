@@ -125,12 +125,29 @@ void GlobalKeyBoardController::clearCurrentInteractiveList() {
     }
 }
 
+// Only the front list shows its mark: the others keep their focus, and show it again when they
+// come to the front. A mark that a cleared list left goes when another list comes to the front.
 void GlobalKeyBoardController::restoreFocus() {
     const KeysListData* front = frontList();
+    const KeyData* focused = front ? itemAt(*front, front->currentIndex) : nullptr;
+    const auto unmarkUnlessFocused = [&](engine::Node& node) {
+        if (!focused || &node != focused->btn.get()) {
+            node.setFilters({});
+        }
+    };
+    for (const ListPtr& list : _stack) {
+        if (const KeyData* item = itemAt(*list, list->currentIndex); item && list.get() != front) {
+            unmarkUnlessFocused(*item->btn);
+        }
+    }
+    if (const engine::NodePtr marked = _marked.lock(); marked && front) {
+        unmarkUnlessFocused(*marked);
+    }
     _focus = noFocus;
-    if (front && itemAt(*front, front->currentIndex)) {
+    if (focused) {
         _focus = front->currentIndex;
         mark(*front);
+        _marked = focused->btn;
     }
 }
 
@@ -169,6 +186,7 @@ void GlobalKeyBoardController::moveFocus(KeysListData& list, Key arrow) {
         unmark(list, _focus);
         _focus = list.currentIndex = neighbour(list.list, _focus, arrow);
         mark(list);
+        _marked = list.list[static_cast<std::size_t>(_focus)].btn;
     }
 }
 

@@ -7,7 +7,8 @@
 
 namespace services {
 
-// Remote-key navigation: a stack of focus lists, of which only the front one takes keys.
+// Remote-key navigation: a stack of focus lists, of which only the front one takes keys and shows
+// its focus mark.
 class GlobalKeyBoardController : public Singleton<GlobalKeyBoardController> {
 public:
     GlobalKeyBoardController() { rebuild(); }
@@ -54,6 +55,7 @@ private:
 
     std::list<ListPtr> _stack; // the front one first
     int _focus = noFocus;
+    std::weak_ptr<engine::Node> _marked; // the last object that the controller marked
     bool _keyboardEnabled = false;
     engine::Connection _keyUp;
 };

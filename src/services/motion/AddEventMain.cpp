@@ -1,6 +1,6 @@
 #include "services/motion/AddEventMain.h"
 
-#include "engine/core/Clock.h"
+#include "services/shell/PauseScope.h"
 
 namespace services {
 
@@ -29,8 +29,8 @@ void AddEventMain::onAdd(engine::Node& target, engine::PointerPhase type,
 
 void AddEventMain::onAdd(engine::Node& target, std::string type, engine::Callback handler,
                          std::string name) {
-    engine::Connection listener = type == enterFrame ? engine::onTick(std::move(handler))
-                                                     : target.on(type, std::move(handler));
+    engine::Connection listener =
+        type == enterFrame ? onTick(std::move(handler)) : target.on(type, std::move(handler));
     keep({target.shared(), std::move(type), std::move(name), std::move(listener)});
 }
 

@@ -1,7 +1,7 @@
 #include "services/motion/EnterFrameListenerPro.h"
 
-#include "engine/core/Clock.h"
 #include "services/shell/Lifetime.h"
+#include "services/shell/PauseScope.h"
 
 #include <algorithm>
 
@@ -52,7 +52,7 @@ void EnterFrameListenerPro::clear(const engine::Clip& clip, const FrameOrLabel& 
 
 void EnterFrameListenerPro::subscribe(Watch watch) {
     if (!watch->ticking) {
-        watch->ticking = engine::onTick([this, watch] { test(watch); });
+        watch->ticking = onTick([this, watch] { test(watch); });
     }
 }
 

@@ -1,6 +1,6 @@
 #include "services/motion/FrameMain.h"
 
-#include "engine/core/Clock.h"
+#include "services/shell/PauseScope.h"
 
 namespace services {
 
@@ -31,7 +31,7 @@ void FrameMain::onBackMcEnter() {
     }
     _movie->play();
     if (engine::Connection& watch = _watches[_movie]; !watch) {
-        watch = engine::onTick([this, clip = _movie] { test(clip); });
+        watch = onTick([this, clip = _movie] { test(clip); });
     }
 }
 

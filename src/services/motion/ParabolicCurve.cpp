@@ -38,6 +38,16 @@ void ParabolicCurve::slide(engine::Node& node, engine::Property property, double
                                       .ease = engine::Ease::QuadOut,
                                       .onUpdate = move,
                                       .onDone = std::move(onFinish)})});
+    const auto each = [this](void (engine::Tween::*change)()) {
+        for (Slide& slide : _slides) {
+            if (!slide.stopped) {
+                (slide.tween.*change)();
+            }
+        }
+    };
+    _scope.join({.hold = [each] { each(&engine::Tween::stop); },
+                 .release = [each] { each(&engine::Tween::resume); },
+                 .end = [this] { cancel(); }});
 }
 
 void ParabolicCurve::callBack(const engine::Callback& callback) {
@@ -60,7 +70,9 @@ void ParabolicCurve::stopTween() {
 void ParabolicCurve::startTween() {
     for (Slide& slide : _slides) {
         if (slide.listed) {
-            slide.tween.resume();
+            if (!_scope.held()) {
+                slide.tween.resume();
+            }
             slide.stopped = false;
         }
     }

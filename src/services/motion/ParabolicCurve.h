@@ -3,12 +3,14 @@
 #include "engine/core/Tween.h"
 #include "engine/display/Node.h"
 #include "services/shell/Lifetime.h"
+#include "services/shell/PauseScope.h"
 
 #include <vector>
 
 namespace services {
 
-// Eased slides of one property each, which pause and resume together.
+// Eased slides of one property each, which pause and resume together. A slide joins the pause
+// scope current when it starts.
 class ParabolicCurve {
 public:
     // Slides x. `onDone` replaces the callback of all such slides.
@@ -28,6 +30,9 @@ public:
     // Ends every slide where it stands, listed or not, without a callback.
     void cancel();
 
+    // Later slides join `scope` (none for null) whatever scope is current.
+    void pinScope(PauseScope* scope) { _scope.pin(scope); }
+
 private:
     struct Slide {
         engine::Tween tween;
@@ -45,6 +50,7 @@ private:
     unsigned _awaited = 0;
     std::vector<Slide> _slides;
     Lifetime _lifetime;
+    PauseScope::Link _scope;
 };
 
 } // namespace services

@@ -1,7 +1,7 @@
 #include "services/motion/PlayThrough.h"
 
-#include "engine/core/Clock.h"
 #include "services/shell/Lifetime.h"
+#include "services/shell/PauseScope.h"
 
 namespace services {
 
@@ -23,7 +23,8 @@ void PlayThrough::resume() {
         return;
     }
     _clip->play();
-    _watch = engine::onTick([this] {
+    _scope.attach();
+    _watch = _scope.onTick([this] {
         if (_clip->atLastFrame()) {
             engine::Callback onEnd = std::exchange(_onEnd, {});
             cancel();

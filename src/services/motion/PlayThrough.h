@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/display/Clip.h"
+#include "services/shell/PauseScope.h"
 
 namespace services {
 
@@ -18,11 +19,14 @@ public:
     void resume();
     // Stops the clip where it stands, without the callback.
     void cancel();
+    // Later watches belong to `scope` (none for null) whatever scope is current.
+    void pinScope(PauseScope* scope) { _scope.pin(scope); }
 
 private:
     engine::ClipPtr _clip;
     engine::Callback _onEnd;
     engine::Connection _watch;
+    PauseScope::Link _scope;
 };
 
 } // namespace services

@@ -35,20 +35,19 @@ DataHandler::DataHandler()
     searchData();
 }
 
+// Every value that can be read is kept, and so is whatever this version does not know. Only when a
+// value is replaced is the record as it was found kept beside it.
 void DataHandler::searchData() {
     _progress.FirstOpenTimer = get_timeStr();
-    if (_record.has("openCourseArr")) {
-        _progress.readFrom(_record);
-    }
+    _progress.readFrom(_record);
     const engine::Value found = _record;
-    const engine::Value understood = _progress.toValue();
-    for (const auto& [key, value] : understood.asMap()) {
-        _record.set(key, value);
-    }
+    const bool replaced = engine::layOver(_record, _progress.toValue());
+    _progress.mend();
+    engine::layOver(_record, _progress.toValue());
     if (_record == found) {
         return;
     }
-    if (found.size() > 0) {
+    if (replaced) {
         _record.keepMisshapen();
     }
     _record.flush();
@@ -56,7 +55,7 @@ void DataHandler::searchData() {
 
 // Only the key that was written changes, so that the rest of a record stays as it was found.
 void DataHandler::store(const char* key) {
-    _record.set(key, _progress.toValue()[key]);
+    engine::layOver(_record.edit(key), _progress.toValue()[key]);
     _record.flush();
 }
 
@@ -75,7 +74,7 @@ void DataHandler::openCourseLockHandler(unsigned course) {
 
 void DataHandler::openLockHandler(unsigned course) {
     if (course < courseCount) {
-        _progress.openCourseArr[course].completed = true;
+        _progress.openCourseArr[course] = {.opened = true, .completed = true};
         store("openCourseArr");
     }
 }

@@ -33,7 +33,7 @@ public:
     std::string get_firstOpenTimer() const { return _progress.FirstOpenTimer + get_timeStr(); }
     static std::string get_timeStr();
 
-    // Marks a course opened; and completed.
+    // Marks a course opened; and completed, which opens it too.
     void openCourseLockHandler(unsigned course);
     void openLockHandler(unsigned course);
     void NewOpenArr(bool pending, unsigned course);

@@ -1,5 +1,7 @@
 #include "services/progress/Progress.h"
 
+#include <limits>
+
 namespace services {
 
 namespace {
@@ -48,35 +50,45 @@ Value encode(const std::array<T, size>& items) {
     return list;
 }
 
+// Each takes over what it can read of the value, and leaves the rest of the field as it was.
 void decode(const Value& value, bool& flag) {
-    flag = value.asBool();
+    flag = value.asBool(flag);
 }
 
 void decode(const Value& value, double& number) {
-    number = value.asNumber();
+    number = value.asNumber(number);
 }
 
 void decode(const Value& value, unsigned& number) {
-    number = static_cast<unsigned>(value.asInt64());
+    const std::int64_t read = value.asInt64(-1);
+    if (read >= 0 && read <= std::numeric_limits<unsigned>::max() &&
+        static_cast<double>(read) == value.asNumber()) {
+        number = static_cast<unsigned>(read);
+    }
 }
 
 void decode(const Value& value, std::string& text) {
-    text = value.asText();
+    text = value.asText(text);
 }
 
 void decode(const Value& value, CourseState& course) {
-    course = {value[0].asBool(), value[1].asBool()};
+    decode(value[0], course.opened);
+    decode(value[1], course.completed);
 }
 
 void decode(const Value& value, PendingOpening& opening) {
     decode(value[0], opening.pending);
-    decode(value[1], opening.course);
+    unsigned course = opening.course;
+    decode(value[1], course);
+    if (course < DataStringType::COURSE_COUNT) {
+        opening.course = course;
+    }
 }
 
 void decode(const Value& value, PartFlags& flags) {
-    for (const auto& [type, flag] : value.asMap()) {
-        flags.set(type, flag.asBool());
-    }
+    decode(value[DataStringType::WordStock_Badge_Read], flags.read);
+    decode(value[DataStringType::WordStock_Badge_Game], flags.game);
+    decode(value[DataStringType::WordStock_Badge_Book], flags.book);
 }
 
 template <typename T, std::size_t size>
@@ -99,14 +111,16 @@ void PartFlags::set(std::string_view type, bool flag) {
 }
 
 void Progress::readFrom(const Value& record) {
-    eachField(*this, [&](const char* key, auto& field) {
-        auto decoded = field;
-        decode(record[key], decoded);
-        // Decoding takes anything. The shape was right if nothing was lost or made up.
-        if (encode(decoded) == record[key]) {
-            field = decoded;
-        }
-    });
+    eachField(*this, [&](const char* key, auto& field) { decode(record[key], field); });
+}
+
+void Progress::mend() {
+    for (CourseState& course : openCourseArr) {
+        course.opened |= course.completed;
+    }
+    // Only a new record waits for the check that opens the first course.
+    const bool firstPending = recordOpenArr.pending && recordOpenArr.course == 0;
+    openCourseArr[0].opened |= !firstPending;
 }
 
 Value Progress::toValue() const {

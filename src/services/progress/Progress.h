@@ -48,8 +48,11 @@ struct Progress {
     bool newReward = false;
     std::string FirstOpenTimer;
 
-    // Takes over each key of `record` that has the right shape.
+    // Takes over every value of `record` that can be read, one by one; the others stay as they are.
     void readFrom(const engine::Value& record);
+    // Makes what a damaged or an older record holds whole again: a completed course is open, and
+    // so is the first unless its opening is pending.
+    void mend();
     engine::Value toValue() const;
 };
 

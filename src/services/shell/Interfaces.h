@@ -18,11 +18,12 @@ public:
     virtual void leaveFun() = 0;
 };
 
-// A scene that is paused and resumed by direct call. Either may come twice in a row.
+// A scene that is paused and resumed by direct call. Either may come twice in a row. What the
+// scene plays is held by its pause scope; these add the scene's own rules, such as taps.
 class IPausableScene : public IScene {
 public:
-    virtual void stopFun() = 0;
-    virtual void continueFun() = 0;
+    virtual void stopFun() {}
+    virtual void continueFun() {}
 };
 
 // A scene that is paused and resumed by events on the document class, and left by QuitModule().

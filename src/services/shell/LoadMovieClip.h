@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/content/Symbols.h"
+#include "engine/core/Errors.h"
 
 namespace services {
 
@@ -12,6 +13,17 @@ struct LoadMovieClip {
             container->add(clip);
         }
         return clip;
+    }
+
+    // The same, but a damaged install, whose scene file of the symbol cannot be read, is reported
+    // as a fault and gives no clip.
+    static engine::ClipPtr loadIfReadable(engine::Container* container, std::string_view symbol) {
+        try {
+            return sceneLoadHandler(container, symbol);
+        } catch (const std::exception& error) {
+            engine::reportFault(error.what());
+            return nullptr;
+        }
     }
 };
 

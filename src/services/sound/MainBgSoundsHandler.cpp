@@ -5,7 +5,10 @@
 namespace services {
 
 MainBgSoundsHandler::MainBgSoundsHandler(std::string_view symbol)
-    : _bgSound(engine::findSound(symbol)) {}
+    : _bgSound(engine::findSound(symbol)) {
+    // Background music plays on under a pause, silenced with the whole app.
+    _lane.pinScope(nullptr);
+}
 
 void MainBgSoundsHandler::playBgSound() {
     if (!std::exchange(_bgSoundState, true)) {

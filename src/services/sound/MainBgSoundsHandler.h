@@ -6,7 +6,7 @@
 
 namespace services {
 
-// Looping music that is silent until it is played.
+// Looping music that is silent until it is played. It belongs to no pause scope.
 class MainBgSoundsHandler {
 public:
     explicit MainBgSoundsHandler(std::string_view symbol = "ReadCourseMainBgSound");

@@ -17,10 +17,29 @@ void VoiceLane::start(engine::Sound sound, bool loops, engine::Callback onEnd) {
     _sound = std::move(sound);
     _loops = loops;
     _onEnd = std::move(onEnd);
+    _scope.join({.hold =
+                     [this] {
+                         if (playing()) {
+                             stopPlayback();
+                             _heldPlaying = true;
+                         }
+                     },
+                 .release =
+                     [this] {
+                         if (std::exchange(_heldPlaying, false)) {
+                             resume();
+                         }
+                     },
+                 .end = [this] { clear(); }});
     resume();
 }
 
 void VoiceLane::pause() {
+    _heldPlaying = false;
+    stopPlayback();
+}
+
+void VoiceLane::stopPlayback() {
     if (playing()) {
         _position = _playback.position();
         _playback = {};
@@ -30,6 +49,10 @@ void VoiceLane::pause() {
 
 void VoiceLane::resume() {
     if (!pending() || playing()) {
+        return;
+    }
+    if (_scope.held()) {
+        _heldPlaying = true;
         return;
     }
     _ticket = std::make_shared<VoiceLane*>(this);
@@ -43,6 +66,7 @@ void VoiceLane::resume() {
 }
 
 void VoiceLane::rewind() {
+    _heldPlaying = false;
     _playback = {};
     _ticket = {};
     _position = 0;

@@ -1,13 +1,16 @@
 #pragma once
 
 #include "engine/audio/Sound.h"
+#include "services/shell/PauseScope.h"
 
 #include <optional>
 
 namespace services {
 
 // One sound at a time, which can be paused and resumed. Every sound player is made of these.
-// Destroying a lane stops its sound.
+// Destroying a lane stops its sound. Each sound joins the pause scope current when it starts: while
+// the scope is paused the lane holds, a sound that starts or resumes meanwhile waits, and dropping
+// the scope ends the sound without its end.
 class VoiceLane {
 public:
     VoiceLane() = default;
@@ -38,9 +41,13 @@ public:
     void setVolume(double volume);
     double volume() const { return _volume; }
 
+    // Later sounds join `scope` (none for null) whatever scope is current.
+    void pinScope(PauseScope* scope) { _scope.pin(scope); }
+
 private:
     void start(engine::Sound sound, bool loops, engine::Callback onEnd);
     void ended();
+    void stopPlayback();
 
     std::optional<engine::Sound> _sound;
     engine::Callback _onEnd;
@@ -49,6 +56,8 @@ private:
     std::int64_t _position = 0;
     double _volume = 1;
     bool _loops = false;
+    bool _heldPlaying = false; // by the scope, and to play when it resumes
+    PauseScope::Link _scope;
 };
 
 } // namespace services

@@ -1,6 +1,7 @@
 #include "services/timers/AddItemsTimer.h"
 
 #include "engine/core/Clock.h"
+#include "services/shell/PauseScope.h"
 
 #include <algorithm>
 
@@ -20,7 +21,15 @@ void AddItemsTimer::PlayTimerHandler(unsigned seconds, unsigned ticksPerSecond, 
 
 void AddItemsTimer::StartTimer() {
     if (_running && !_timer) {
-        _timer = engine::every(1000 / std::max(_frequency, 1U), [this] { tick(); });
+        // Counted in ticks of the current pause scope, so that its pauses do not count.
+        const std::int64_t interval = 1000 / std::max(_frequency, 1U);
+        _timer = onTick([this, interval, elapsed = std::int64_t{0}]() mutable {
+            elapsed += engine::tickMilliseconds;
+            if (elapsed >= interval) {
+                elapsed -= interval;
+                tick();
+            }
+        });
     }
 }
 

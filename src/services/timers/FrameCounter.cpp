@@ -1,13 +1,13 @@
 #include "services/timers/FrameCounter.h"
 
-#include "engine/core/Clock.h"
 #include "services/shell/Lifetime.h"
+#include "services/shell/PauseScope.h"
 
 namespace services {
 
 void FrameCounter::start() {
     if (!_counting) {
-        _counting = engine::onTick([this] {
+        _counting = onTick([this] {
             ++_frames;
             callIfSet(_onFrame);
         });

@@ -1,7 +1,7 @@
 #include "services/timers/StopWatchHandler.h"
 
-#include "engine/core/Clock.h"
 #include "services/shell/LoadMovieClip.h"
+#include "services/shell/PauseScope.h"
 
 #include <algorithm>
 
@@ -18,7 +18,7 @@ void StopWatchHandler::startStopWatch(const Place& place, double seconds, engine
     removeClip();
     _clip = LoadMovieClip::sceneLoadHandler(&place.container, "$_StopWatchShow");
     _clip->setPosition({place.x, place.y});
-    _showing = engine::onTick([this, timerNum = 0]() mutable {
+    _showing = onTick([this, timerNum = 0]() mutable {
         if (++timerNum == shownFrames) {
             removeClip();
         }

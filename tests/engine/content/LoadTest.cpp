@@ -92,7 +92,7 @@ TEST_F(LoadTest, TheLibraryReadsASymbolsFileOnlyWhenItIsAskedFor) {
           R"({"$_film": {"clip": "film.scene"}, "$_late": {"clip": "late.scene"}})");
     write("film.scene", film);
     _runtime.reset();
-    _runtime.emplace(_host, Runtime::Options{_folder, _folder / "data"});
+    _runtime.emplace(_host, Runtime::Options{_folder, _folder / "data", {0, 0, 1024, 768}});
     EXPECT_TRUE(hasSymbol("$_late"));
     EXPECT_EQ(createClip("$_film")->frameCount(), 9);
     write("late.scene", withDefinitions(R"({"type":"clip","frames":3})"));

@@ -18,7 +18,9 @@ struct WindowInputTest : support::EngineTest {
 
     WindowInputTest() {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
-        window.emplace("test", true, _runtime->renderer());
+        window.emplace(
+            sdl::Window::Options{.title = "test", .windowed = true, .width = 1364, .height = 768},
+            _runtime->renderer());
         input.emplace(stage(), *window);
         window->present();
         listeners += stage().keyDown.connect([this] { heard.push_back("key down"); });

@@ -119,6 +119,36 @@ TEST_F(RecordsTest, DraftsOfAProcessThatDiedAreRemovedWhenTheRecordIsOpened) {
     EXPECT_EQ(faults, 0);
 }
 
+TEST_F(RecordsTest, RecordsThatAreNotKeptAreReadButNothingIsWritten) {
+    reopened().set("course", 2);
+    ASSERT_TRUE(record("progress").flush());
+    replaceDurably(folder / "progress.json.new-a1B2c3", "{");
+    replaceDurably(folder / "other.json", "{");
+    const auto files = [this] {
+        std::map<std::string, std::optional<std::string>> found;
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+            found[entry.path().filename()] = readIfPresent(entry.path());
+        }
+        return found;
+    };
+    const auto before = files();
+
+    records.emplace(folder.string(), false);
+    EXPECT_EQ(record("progress")["course"].asInt(), 2);
+    record("progress").set("course", 3);
+    record("progress").keepMisshapen();
+    EXPECT_TRUE(record("progress").flush());
+    EXPECT_EQ(record("other").size(), 0U);
+    EXPECT_EQ(faults, 1) << "the damaged one";
+    EXPECT_TRUE(record("new").flush());
+    EXPECT_EQ(files(), before);
+
+    records.emplace("", false);
+    record("progress").set("course", 3);
+    EXPECT_TRUE(record("progress").flush());
+    EXPECT_EQ(reopened()["course"].asInt(), 2);
+}
+
 TEST_F(RecordsTest, NamesCannotLeaveTheFolder) {
     reopened();
     for (const char* name : {"", "../outside", "/etc/passwd", "a/b"}) {

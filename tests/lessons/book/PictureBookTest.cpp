@@ -209,6 +209,26 @@ TEST_F(PictureBook, PlaysOneAnimationAtATimeOnAPageThatIsAlive) {
     }
 }
 
+// A pause holds the page, but a small animation that plays on it plays on to its end.
+TEST_F(PictureBook, ASmallAnimationPlaysOnThroughAPauseThatHoldsTheRest) {
+    open(1);
+    book.nextPage();
+    book.choosePage(1);
+    book.use(onPage("animation_1_btn"));
+    app.tick(5);
+    const engine::Clip& idle = app.clip(onPage("idle_mc"));
+    const int idleFrame = idle.frame();
+    app.deactivate();
+    app.tick(10);
+    EXPECT_EQ(app.clip(onPage("animation_1_mc")).frame(), 17);
+    EXPECT_EQ(idle.frame(), idleFrame);
+    EXPECT_TRUE(
+        app.tickUntil([&] { return app.clip(onPage("animation_1_mc")).frame() == 1; }, 125));
+    app.activate();
+    app.tick();
+    EXPECT_EQ(idle.frame(), idleFrame + 1);
+}
+
 TEST_F(PictureBook, OffersItsControlsToTheKeysInRows) {
     BookPlayer remote(app, BookPlayer::Input::Keys);
     open(1);

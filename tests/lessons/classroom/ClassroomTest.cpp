@@ -349,6 +349,18 @@ TEST_F(ClassroomTest, TheHornAndTheReplay) {
     waitUntil("the end of the replay", [&] { return app.canTap("order_mc"); });
     EXPECT_EQ(app.clip("describe_mc/_mc").frame(), 1);
     EXPECT_THAT(listedKeys(), Not(Contains("order_mc")));
+
+    // With writing on, the board makes way for the strokes, and is back once they are written.
+    app.tap("write_mc");
+    app.tap("order_mc");
+    app.tick(10);
+    EXPECT_EQ(app.node("blackboard_mc").alpha(), 0);
+    const engine::Rect board = app.node("blackboard_mc").stageBounds();
+    app.drag(board.centre(), board.centre() + Point{40, 20});
+    EXPECT_THAT(ink(), SizeIs(1));
+    waitUntil("the end of the replay", [&] { return app.canTap("order_mc"); });
+    EXPECT_EQ(app.node("blackboard_mc").alpha(), 1);
+    EXPECT_TRUE(app.shown("blackboard_mc"));
 }
 
 TEST_F(ClassroomTest, KeysOnHiddenButtonsNeverStrandTheChild) {
@@ -487,6 +499,11 @@ TEST_F(ClassroomTest, TheReviewSpeaksItsCharactersOnceItHasPlayed) {
     app.tap("skip_btn");
     EXPECT_THAT(app.playingSounds(), Contains(wordSound(3, 3)));
     EXPECT_EQ(statistic(percentColumn), 0);
+    // Said to its end on the way to the game, and held by a pause meanwhile.
+    app.deactivate();
+    EXPECT_THAT(app.playingSounds(), Not(Contains(wordSound(3, 3))));
+    app.activate();
+    EXPECT_THAT(app.playingSounds(), Contains(wordSound(3, 3)));
 }
 
 } // namespace

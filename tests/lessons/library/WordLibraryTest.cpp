@@ -1,5 +1,6 @@
 #include "lessons/CourseWord.h"
 #include "support/AppTest.h"
+#include "support/GamePlayer.h"
 
 #include <fmt/core.h>
 
@@ -69,6 +70,18 @@ TEST_F(WordLibraryTest, OpensOnTheFirstCourseWithTheMedalsEarned) {
     EXPECT_THAT(framesOf("word_3_mc/medal_{}_mc", 3), ElementsAre(1, 2, 3));
     EXPECT_FALSE(app.canTap("course_prev_btn"));
     EXPECT_FALSE(app.shown("page_next_btn"));
+}
+
+// The course menu lets a child play a course before it opens. Completing it opens it too.
+TEST_F(WordLibraryTest, ACourseCompletedBeforeItOpenedShowsOpenAfterARestart) {
+    tapWhenReady("close_btn");
+    startCourseAt(3, support::CoursePart::Game);
+    const auto game = support::GamePlayer::forCourse(3, app, {});
+    game->playToSummary();
+    game->finishCourse();
+    app.restart();
+    openWordLibrary();
+    EXPECT_THAT(tiles(), ElementsAre(4, 1, 2, 1, 1));
 }
 
 TEST_F(WordLibraryTest, TurningCoursePagesKeepsTheSelection) {

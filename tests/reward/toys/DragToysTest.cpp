@@ -9,14 +9,24 @@ using DragToys = ToyTest;
 using engine::Point;
 using testing::ElementsAre;
 
-TEST_F(DragToys, APieceLetGoOutsideTheSceneStaysHeld) {
-    open(12);
-    const Point grip = clip("mc1").position();
-    app.drag(grip, {-600, 300});
-    EXPECT_THAT(hear([&] { app.down({300, 300}); }), testing::IsEmpty());
-    app.up({320, 300});
-    app.move({600, 400});
-    EXPECT_EQ(clip("mc1").position(), (Point{320, 300}));
+// A piece let go anywhere in the window, over a side band too, is dropped, so that the next touch
+// moves nothing that it does not touch.
+TEST_F(DragToys, APieceLetGoOverASideBandIsDropped) {
+    for (const auto& [number, piece] : {std::pair{7, "click_mc2_3"},
+                                        {8, "click_mc5"},
+                                        {12, "mc1"},
+                                        {14, "click_mc2"},
+                                        {15, "carMc/part1"}}) {
+        open(number);
+        for (const Point band : {Point{-100, 300}, Point{1120, 400}}) {
+            toy->drag(piece, band);
+            const Point dropped = clip(piece).position();
+            app.down({-150, 700});
+            app.move({-140, 650});
+            app.up({-140, 650});
+            EXPECT_EQ(clip(piece).position(), dropped) << "toy " << number;
+        }
+    }
 }
 
 TEST_F(DragToys, EveryStickerStaysWhereItIsPutButNeverHidesTheWayOut) {

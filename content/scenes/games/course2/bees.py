@@ -145,6 +145,21 @@ def ride_home(slot: int) -> Clip:
     return clip.effect(effect("pop"), home)
 
 
+def stay_behind() -> Clip:
+    """About the bee's place. The bubble bursts before it sets off, and the bee wonders, and goes."""
+    bursts, gone = 9, 36
+    wobble = motions.cycle(1, bursts - 1, scale_x=(1, 1.12, 1), scale_y=(1, 0.9, 1))
+    clip = Clip(gone)
+    wonder = motions.shake(8, bursts + 2, 12, 2) + motions.fade_out(gone - 8, 8)
+    clip.add(small_bee(), at=(-4, 4), motion=wonder)
+    clip.add(soap_bubble(), last=bursts, motion=wobble)
+    burst = Motion().key(bursts, scale=1).key(bursts + 4, "out", scale=1.4)
+    clip.add(
+        soap_bubble(), first=bursts, last=bursts + 4, motion=burst + motions.fade_out(bursts, 4)
+    )
+    return clip.effect(effect("pop"), bursts)
+
+
 def visit(right: bool) -> Clip:
     """The bird swoops down from above the stage, cheers or wonders, and is off again."""
     down, up, gone = 9, 32, 40
@@ -180,7 +195,9 @@ def add_questions(root: Clip, **frames) -> None:
     for slot, at in enumerate(FLOWERS):
         flowers.add(_flower(slot), f"word{slot}_mc", at)
         arriving = motions.once(waiting_bee(slot), motions.appear(1))
-        flier = performer(arriving, {"beShooted": ride_home(slot)}, {"beShooted": "beShootEnded"})
+        acts = {"beShooted": ride_home(slot), "beMissed": stay_behind()}
+        endings = {"beShooted": "beShootEnded", "beMissed": "beMissEnded"}
+        flier = performer(arriving, acts, endings)
         root.add(flier, f"bee{slot}_mc", BEES[slot], decor=True, **frames)
     shots = {f"shoot{slot}": blowing(slot) for slot in range(len(FLOWERS))}
     root.add(performer(blower(), shots), "QV_mc", BOY_AT, decor=True, **frames)

@@ -119,7 +119,7 @@ def card_game() -> Clip:
         clip.add(_instrument(name, sound), f"aim_{number}_mc", at)
     clip.add(_counter(), "end_num", (540, 70), decor=True)
     for number, (at, slot_at) in enumerate(zip(CARD_PLACES, SLOT_PLACES), 1):
-        dealt = (motions.once(card(word), motions.pop(2 * number)) for word in WORDS)
+        dealt = (motions.once(card(word), motions.spring(2 * number)) for word in WORDS)
         clip.add(Clip(button=True).add_frames(dealt), f"card_{number}_mc", at)
         clip.add(
             Clip(button=True).add_frames([*map(slot, WORDS), slot()]), f"end_{number}_mc", slot_at

@@ -93,7 +93,7 @@ def _riddles() -> list[Riddle]:
 def _option(number: int) -> Clip:
     cards = (ui.card(term.picture, term.text, 210, 210, CHEERFUL[number]) for term in PICTURES)
     return Clip(button=True).add_frames(
-        motions.once(card, motions.pop(3 * number)) for card in cards
+        motions.once(card, motions.spring(3 * number)) for card in cards
     )
 
 

@@ -15,9 +15,6 @@ namespace engine::sdl {
 
 namespace {
 
-constexpr int fullWidth = 1364;
-constexpr int fullHeight = 768;
-
 [[noreturn]] void fail(const std::string& reason) {
     throw std::runtime_error("cannot open a window: " + reason);
 }
@@ -64,23 +61,24 @@ bool fitFrame(SDL_Window* window) {
     return true;
 }
 
-SDL_Window* openWindow(const std::string& title, bool windowed) {
+SDL_Window* openWindow(const Window::Options& options) {
     startVideo();
-    SDL_Rect screen{0, 0, fullWidth, fullHeight};
+    const bool windowed = options.windowed;
+    SDL_Rect screen{0, 0, options.width, options.height};
     SDL_GetDisplayBounds(0, &screen);
     if (windowed) {
         SDL_GetDisplayUsableBounds(0, &screen);
-        screen.w = std::min(screen.w, fullWidth);
-        screen.h = std::min(screen.h, fullHeight);
+        screen.w = std::min(screen.w, options.width);
+        screen.h = std::min(screen.h, options.height);
     }
     const Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE |
                          (windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED,
+    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                           SDL_WINDOWPOS_CENTERED, screen.w, screen.h, flags);
     if (!window) {
         fail(SDL_GetError());
     }
-    SDL_SetWindowMinimumSize(window, fullWidth / 4, fullHeight / 4);
+    SDL_SetWindowMinimumSize(window, options.width / 4, options.height / 4);
     return window;
 }
 
@@ -96,9 +94,10 @@ void copyPixels(const Renderer& from, const SDL_Rect& rect, SDL_Surface& to) {
 
 } // namespace
 
-Window::Window(const std::string& title, bool windowed, Renderer& renderer)
-    : _renderer(renderer), _window(openWindow(title, windowed), SDL_DestroyWindow),
-      _hand(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND), SDL_FreeCursor), _fitting(windowed) {
+Window::Window(const Options& options, Renderer& renderer)
+    : _renderer(renderer), _window(openWindow(options), SDL_DestroyWindow),
+      _hand(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND), SDL_FreeCursor),
+      _fitting(options.windowed) {
     if (!SDL_GetWindowSurface(_window.get())) {
         fail(SDL_GetError());
     }

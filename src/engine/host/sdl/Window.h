@@ -18,8 +18,15 @@ namespace engine::sdl {
 // Shows a renderer's picture, pixel for pixel.
 class Window {
 public:
+    struct Options {
+        std::string title;
+        bool windowed = false;
+        int width = 0; // of the whole picture
+        int height = 0;
+    };
+
     // Throws if there is no display.
-    Window(const std::string& title, bool windowed, Renderer& renderer);
+    Window(const Options& options, Renderer& renderer);
 
     // Draws and shows what has changed.
     void present();

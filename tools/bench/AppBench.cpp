@@ -19,6 +19,8 @@ namespace {
 
 constexpr int width = 1364;
 constexpr int height = 768;
+// A frame lasts 40 ms: a longer tick drops one.
+constexpr double slowestTick = 40;
 
 // The tick in which scene files arrived: a picture book's pages come together.
 struct Arrival {
@@ -185,7 +187,7 @@ bool reportArrivals(const std::vector<Arrival>& arrivals) {
                 worst = arrival.milliseconds > worst.milliseconds ? arrival : worst;
             }
         }
-        const double budget = pages ? 250 : 100;
+        const double budget = pages ? 250 : 80;
         report(pages ? fmt::format("a picture book's pages arriving ({} books), the slowest: {} "
                                    "files from {}",
                                    count, worst.files, worst.path)
@@ -200,19 +202,21 @@ bool reportArrivals(const std::vector<Arrival>& arrivals) {
 
 bool reportTicks(const TimedApp& app, int pixelWidth, int pixelHeight, double budget) {
     const double p99 = app.ticks().percentile(0.99);
+    const double slowest = app.ticks().max();
     report(
         fmt::format("a tick with its drawing at {}x{}, 99th percentile", pixelWidth, pixelHeight),
-        milliseconds(p99), fmt::format("{:.0f} ms", budget), p99 < budget);
-    fmt::print("      ({} ticks of CPU time: median {}, slowest {}; of wall time: 99th percentile "
-               "{})\n",
+        milliseconds(p99), fmt::format("{:g} ms", budget), p99 < budget);
+    report(fmt::format("the slowest tick at {}x{}: no dropped frame", pixelWidth, pixelHeight),
+           milliseconds(slowest), fmt::format("{:.0f} ms", slowestTick), slowest < slowestTick);
+    fmt::print("      ({} ticks of CPU time: median {}; of wall time: 99th percentile {})\n",
                app.ticks().size(), milliseconds(app.ticks().percentile(0.5)),
-               milliseconds(app.ticks().max()), milliseconds(app.wallTicks().percentile(0.99)));
+               milliseconds(app.wallTicks().percentile(0.99)));
     for (const auto& [state, slow] : app.slow()) {
         fmt::print("      over the budget in {}: {} ticks, {} ticking and {} drawing\n", state,
                    slow.count, milliseconds(slow.ticking / slow.count),
                    milliseconds(slow.drawing / slow.count));
     }
-    return p99 < budget;
+    return p99 < budget && slowest < slowestTick;
 }
 
 // What a press's hit test by shape takes beyond the same test by rectangles, timed one after the
@@ -236,7 +240,7 @@ bool measureApp(const AppOptions& options) {
     bool met = true;
     fmt::print("The app, headless, every tick drawn at {}x{}:\n", width, height);
     {
-        TimedApp app(options.contentFolder, width, height, 4);
+        TimedApp app(options.contentFolder, width, height, 2.5);
         drive::Driver& driver = app.driver();
 
         int ticks = 0;
@@ -248,8 +252,8 @@ bool measureApp(const AppOptions& options) {
         // A window waits a tick's time before each tick after the first.
         const double launch = work + (ticks - 1) * engine::tickMilliseconds;
         report(fmt::format("launch to first picture ({:.0f} ms of work, {} ticks)", work, ticks),
-               fmt::format("{:.3f} s", launch / 1000), "0.45 s", launch < 450);
-        met = met && launch < 450;
+               fmt::format("{:.3f} s", launch / 1000), "0.15 s", launch < 150);
+        met = met && launch < 150;
 
         double start = wallMilliseconds();
         app.setTimingHitTests(true);
@@ -257,7 +261,7 @@ bool measureApp(const AppOptions& options) {
         app.setTimingHitTests(false);
         fmt::print("      (a round of every screen: {} ticks, {:.1f} s)\n",
                    app.ticks().size() + app.arrivals().size(), (wallMilliseconds() - start) / 1000);
-        met = reportTicks(app, width, height, 4) && met;
+        met = reportTicks(app, width, height, 2.5) && met;
         met = reportArrivals(app.arrivals()) && met;
         met = reportHitTests(app) && met;
 
@@ -272,8 +276,8 @@ bool measureApp(const AppOptions& options) {
         const std::vector<std::string> sounds = driver.playingSounds();
         report(fmt::format("CPU on the course menu, sounding {}, {:.0f} pixels drawn",
                            sounds.empty() ? "nothing" : sounds.front(), app.drawnPixels()),
-               fmt::format("{:.2f} %", share), "3 %", share < 3);
-        met = met && share < 3;
+               fmt::format("{:.2f} %", share), "1.5 %", share < 1.5);
+        met = met && share < 1.5;
 
         const double peak = peakResidentMegabytes();
         report("peak resident memory over every screen", fmt::format("{:.1f} MB", peak), "120 MB",
@@ -318,9 +322,9 @@ bool measureApp(const AppOptions& options) {
         }
     }
     {
-        TimedApp app(options.contentFolder, width * 2, height * 2, 16);
+        TimedApp app(options.contentFolder, width * 2, height * 2, 7.5);
         playRound(app.driver());
-        met = reportTicks(app, width * 2, height * 2, 16) && met;
+        met = reportTicks(app, width * 2, height * 2, 7.5) && met;
     }
     return met;
 }

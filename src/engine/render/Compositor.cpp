@@ -5,6 +5,7 @@
 #include "engine/display/Shape.h"
 #include "engine/render/FilterKernels.h"
 #include "engine/render/LeafPainter.h"
+#include "engine/render/Turned.h"
 
 #include <algorithm>
 #include <cmath>
@@ -51,23 +52,6 @@ std::optional<Rect> rectangleOf(const Node& mask, const Matrix& matrix) {
         return onWholePixels(matrix.apply(figure->area));
     }
     return std::nullopt;
-}
-
-void addRaster(RasterPtr raster, Matrix matrix, const Rect& clip, Sprites& out) {
-    Rect area = raster->area();
-    if (isUpright(matrix) && std::abs(std::abs(matrix.a) - 1) < tolerance &&
-        std::abs(std::abs(matrix.d) - 1) < tolerance) {
-        // On whole pixels it is copied, which is sharp and quick.
-        matrix = {
-            std::round(matrix.a),       0, 0, std::round(matrix.d), std::floor(matrix.tx + 0.5),
-            std::floor(matrix.ty + 0.5)};
-    } else {
-        area = area.grown(0.5);
-    }
-    const Rect box = matrix.apply(area).roundedOut().intersected(clip);
-    if (!box.empty() && matrix.invertible()) {
-        out.push_back({std::move(raster), matrix, {}, box});
-    }
 }
 
 Rect extentOf(const Sprites& sprites) {
@@ -137,11 +121,59 @@ void paint(const Sprites& sprites, const Rect& area, Raster& target, Point origi
             continue;
         }
         if (sprite.raster) {
-            canvas.paint(*sprite.raster, sprite.matrix, sprite.color.alpha, part);
+            canvas.paint(*sprite.raster, sprite.matrix, sprite.color.alpha, part, sprite.turned);
         } else {
             canvas.fill(part, sprite.color);
         }
     }
+}
+
+void Compositor::addRaster(RasterPtr raster, Matrix matrix, const Rect& clip, Sprites& out) {
+    const bool turned = !isUpright(matrix) && turnInAdvance(raster, matrix);
+    Rect area = raster->area();
+    if (isUpright(matrix) && std::abs(std::abs(matrix.a) - 1) < tolerance &&
+        std::abs(std::abs(matrix.d) - 1) < tolerance) {
+        // On whole pixels it is copied, which is sharp and quick.
+        matrix = {
+            std::round(matrix.a),       0, 0, std::round(matrix.d), std::floor(matrix.tx + 0.5),
+            std::floor(matrix.ty + 0.5)};
+    } else {
+        area = area.grown(0.5);
+    }
+    const Rect box = matrix.apply(area).roundedOut().intersected(clip);
+    if (!box.empty() && matrix.invertible()) {
+        out.push_back({std::move(raster), matrix, {}, box, turned});
+    }
+}
+
+// A turned picture that comes back, as those of a looping animation do, is turned once into a
+// raster of its own, and from then on copied. That gives the same pixels as turning it each time,
+// for paintTurned() only moves a picture by the whole pixels of its shift.
+bool Compositor::turnInAdvance(RasterPtr& raster, Matrix& matrix) {
+    const auto onGrid = [](double number) { return std::round(number * 65536) / 65536; };
+    const Point whole{std::floor(onGrid(matrix.tx)), std::floor(onGrid(matrix.ty))};
+    Matrix local = matrix;
+    local.tx = onGrid(matrix.tx) - whole.x;
+    local.ty = onGrid(matrix.ty) - whole.y;
+    const Rect extent = local.apply(raster->area().grown(0.5)).roundedOut();
+    if (extent.empty() || extent.width * extent.height > maxRasterPixels || !local.invertible()) {
+        return false;
+    }
+    const RasterPtr source = raster;
+    RasterPtr turned = _cache.getIfItComesBack(Fingerprint().add(source->id(), local), [&] {
+        const int width = static_cast<int>(extent.width);
+        const int height = static_cast<int>(extent.height);
+        Raster own(width, height);
+        paintTurned(*source, Matrix::translation(extent.origin() * -1) * local, 1, own.area(),
+                    own.pixels().data(), width, height, width);
+        return own;
+    });
+    if (!turned) {
+        return false;
+    }
+    raster = std::move(turned);
+    matrix = Matrix::translation(whole + extent.origin());
+    return true;
 }
 
 Sprites Compositor::flatten(const Node& node, const Matrix& matrix, const Rect& clip) {

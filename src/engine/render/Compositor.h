@@ -11,6 +11,7 @@ struct Sprite {
     Matrix matrix; // from the raster's pixels to the target's
     Color color;   // its alpha counts for a raster too
     Rect box;
+    bool turned = false; // its raster holds a turned picture, copied onto whole pixels
 
     // Equal for two sprites that draw the same, each seen from its `origin`.
     std::uint64_t fingerprint(Point origin = {}) const;
@@ -40,6 +41,8 @@ private:
     void addFiltered(const Node& node, const Matrix& matrix, const Rect& clip, Sprites& out);
     void addContent(const Node& node, const Matrix& matrix, const Rect& clip, Sprites& out);
     void addLeaf(const Node& leaf, const Matrix& matrix, const Rect& clip, Sprites& out);
+    void addRaster(RasterPtr raster, Matrix matrix, const Rect& clip, Sprites& out);
+    bool turnInAdvance(RasterPtr& raster, Matrix& matrix);
     Sprite compose(const Sprites& parts, const Rect& area, const Filters& filters,
                    const Sprites* mask);
 

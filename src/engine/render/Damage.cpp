@@ -7,10 +7,18 @@ namespace engine {
 
 namespace {
 
+double areaOf(const Rect& rect) {
+    return rect.width * rect.height;
+}
+
+// Two rectangles that overlap become one where that draws no more than both would; otherwise both
+// are drawn, what they share twice, which gives the same pixels.
 void include(std::vector<Rect>& damage, Rect rect) {
     const auto touched = [&] {
-        return std::ranges::find_if(damage,
-                                    [&](const Rect& other) { return other.overlaps(rect); });
+        return std::ranges::find_if(damage, [&](const Rect& other) {
+            return other.overlaps(rect) &&
+                   areaOf(other.united(rect)) <= areaOf(other) + areaOf(rect);
+        });
     };
     for (auto other = touched(); other != damage.end(); other = touched()) {
         rect = rect.united(*other);

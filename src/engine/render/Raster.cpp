@@ -82,11 +82,13 @@ void Canvas::fill(const Rect& area, Color color) {
     cairo_fill(_context);
 }
 
-void Canvas::paint(const Raster& source, const Matrix& matrix, double alpha, const Rect& area) {
+void Canvas::paint(const Raster& source, const Matrix& matrix, double alpha, const Rect& area,
+                   bool turned) {
     cairo_matrix_t place;
     cairo_get_matrix(_context, &place);
-    const bool turned = std::abs(matrix.b) > 1e-9 || std::abs(matrix.c) > 1e-9;
-    if (turned && place.xx == 1 && place.yy == 1 && place.xy == 0 && place.yx == 0) {
+    const bool ours =
+        std::abs(matrix.b) > 1e-9 || std::abs(matrix.c) > 1e-9 || (turned && alpha < 1);
+    if (ours && place.xx == 1 && place.yy == 1 && place.xy == 0 && place.yx == 0) {
         cairo_surface_t* surface = cairo_get_target(_context);
         cairo_surface_flush(surface);
         const Point shift{place.x0, place.y0};

@@ -51,8 +51,10 @@ public:
     void transform(const Matrix& matrix);
     void setColor(Color color);
     void fill(const Rect& area, Color color);
-    // Paints what of `source`, mapped by `matrix`, falls into `area`.
-    void paint(const Raster& source, const Matrix& matrix, double alpha, const Rect& area);
+    // Paints what of `source`, mapped by `matrix`, falls into `area`. A picture that was `turned`
+    // in advance is faded as paintTurned() fades, so that it looks the same as turned here.
+    void paint(const Raster& source, const Matrix& matrix, double alpha, const Rect& area,
+               bool turned = false);
     // Round-ended; a single point is a dot.
     void stroke(const std::vector<Point>& points, double width, Color color);
 

@@ -37,9 +37,16 @@ private:
 class RasterCache {
 public:
     // Art and text may be wanted again later. A composed picture seldom is, once it has changed.
-    enum class Keep { WhileThereIsRoom, WhileShown };
+    // A turned picture is, if it loops.
+    enum class Keep { WhileThereIsRoom, WhileShown, WhileItComesBack };
 
     RasterPtr get(const Fingerprint& key, Keep keep, const std::function<Raster()>& make);
+    // For a picture worth keeping only if it comes back: null the first time it is asked for, and
+    // made and kept if it is asked for again within a few seconds while the pictures so kept hold
+    // less than their share of the cache. A frame makes few, so that none is slow for them. A kept
+    // one that no longer comes back is dropped.
+    RasterPtr getIfItComesBack(const Fingerprint& key, const std::function<Raster()>& make);
+    void setComingBackShare(std::size_t bytes) { _comingBackShare = bytes; }
     // Ends a frame: drops what it did not use, the oldest first, down to the limit.
     void trim(std::size_t limitBytes);
     // Drops what this frame has not used, the oldest first, down to the limit.
@@ -55,8 +62,13 @@ private:
     };
 
     std::unordered_map<std::uint64_t, Entry> _entries;
+    // When each picture that may come back was last asked for, while it is not kept.
+    std::unordered_map<std::uint64_t, std::uint64_t> _asked;
     std::uint64_t _frame = 0;
     std::size_t _bytes = 0;
+    std::size_t _comingBackBytes = 0;
+    std::size_t _comingBackShare = 0;
+    std::size_t _comingBackMade = 0; // in this frame
 };
 
 } // namespace engine

@@ -15,6 +15,8 @@ namespace {
 
 // The cache holds as many pixels as this many stages.
 constexpr double cachedStages = 9;
+// Of which turned pictures that come back may hold so many.
+constexpr double turnedStages = 1.5;
 // A pixel at least this opaque is part of a picture's shape; a fainter fringe or haze is not.
 constexpr std::uint32_t coveringAlpha = 0x20;
 
@@ -54,6 +56,8 @@ void Renderer::resize(int width, int height) {
     }
     const Point origin = screen.centre() - area.centre() * density;
     _view = {density, 0, 0, density, std::round(origin.x), std::round(origin.y)};
+    _state->cache.setComingBackShare(
+        static_cast<std::size_t>(static_cast<double>(cacheLimit()) * turnedStages / cachedStages));
     invalidate();
 }
 

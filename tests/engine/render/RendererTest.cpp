@@ -2,6 +2,7 @@
 
 #include "engine/render/Raster.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Turned.h"
 
 namespace {
 
@@ -91,6 +92,33 @@ TEST_F(RendererTest, ATurnedPictureIsSmoothAndInPlace) {
     diamond->setAlpha(0.5);
     EXPECT_NEAR(static_cast<int>(at(300, 300) >> 16), 128, 2);
     EXPECT_EQ(at(300, 300) & 0xFF, 0xFFU);
+}
+
+TEST(TurnedTest, TwoPixelsAtATimeGiveTheSamePixelsAsOneAtATime) {
+    // Premultiplied pixels of every kind: opaque, half covered, clear.
+    Raster source(37, 23);
+    std::uint32_t seed = 7;
+    for (std::uint32_t& pixel : source.pixels()) {
+        seed = seed * 1664525 + 1013904223;
+        const std::uint32_t alpha = (seed >> 24) % 3 == 0 ? 0 : (seed >> 24) | 0x0F;
+        const auto channel = [&](int shift) { return ((seed >> shift) & 0xFF) * alpha / 255; };
+        pixel = alpha << 24 | channel(16) << 16 | channel(8) << 8 | channel(0);
+    }
+    constexpr int side = 64;
+    for (const double alpha : {1.0, 0.6}) {
+        const Matrix matrix =
+            Matrix::translation({30.3, 2.7}) * Matrix::rotation(38) * Matrix::scaling(1.3, 1.3);
+        std::vector<std::uint32_t> whole(side * side, 0xFF336699);
+        std::vector<std::uint32_t> columns = whole;
+        paintTurned(source, matrix, alpha, {0, 0, side, side}, whole.data(), side, side, side);
+        // A column a pixel wide has no two pixels side by side.
+        for (int x = 0; x < side; ++x) {
+            paintTurned(source, matrix, alpha, {static_cast<double>(x), 0, 1, side}, columns.data(),
+                        side, side, side);
+        }
+        EXPECT_TRUE(whole == columns) << "at alpha " << alpha;
+        EXPECT_NE(whole, std::vector<std::uint32_t>(side * side, 0xFF336699));
+    }
 }
 
 TEST_F(RendererTest, WhatLiesUnderAPictureShowsThroughItsHolesAndItsFading) {

@@ -79,12 +79,30 @@ struct WithDamagedContent {
     DamagedContent damaged;
 };
 
-class MissingFileTest : private WithDamagedContent,
-                        public support::AppTest,
-                        public testing::WithParamInterface<std::string> {
+// The app on content that lacks one file.
+template <typename Param>
+class DamagedAppTest : private WithDamagedContent,
+                       public support::AppTest,
+                       public testing::WithParamInterface<Param> {
 protected:
-    MissingFileTest()
-        : WithDamagedContent(GetParam()), AppTest({.contentFolder = damaged.folder().string()}) {}
+    explicit DamagedAppTest(const fs::path& missing)
+        : WithDamagedContent(missing), AppTest({.contentFolder = damaged.folder().string()}) {}
+
+    // The course menu, or the quit confirmation, through the back key; or the app has ended, where
+    // that is allowed.
+    void goBack(bool mayEnd) {
+        app.key(engine::Key::Back);
+        waitUntil("a way back", [this, mayEnd] {
+            const bool menu = app.state() == ModuleEvent::CURRENT_SECONDARYUI_MODULE &&
+                              app.canTap("course_0_mcs");
+            return (mayEnd && app.exited()) || menu || app.canTap("yes_btn");
+        });
+    }
+};
+
+class MissingFileTest : public DamagedAppTest<std::string> {
+protected:
+    MissingFileTest() : DamagedAppTest(GetParam()) {}
 
     // Goes where the file is needed, until the app can go no further.
     void playTowards(const std::string& file) {
@@ -117,16 +135,6 @@ protected:
             goToCourseMenu();
         }
     }
-
-    // The course menu, or the quit confirmation, through the back key.
-    void goBack() {
-        app.key(engine::Key::Back);
-        waitUntil("a way back", [this] {
-            const bool menu = app.state() == ModuleEvent::CURRENT_SECONDARYUI_MODULE &&
-                              app.canTap("course_0_mcs");
-            return menu || app.canTap("yes_btn");
-        });
-    }
 };
 
 TEST_P(MissingFileTest, LeavesAWayBack) {
@@ -139,7 +147,7 @@ TEST_P(MissingFileTest, LeavesAWayBack) {
     const auto faults = app.takeFaults();
     ASSERT_THAT(faults, testing::Contains(testing::HasSubstr(file))) << "the file was not needed";
     EXPECT_THAT(app.takeErrors(), testing::IsEmpty());
-    goBack();
+    goBack(false);
 }
 
 INSTANTIATE_TEST_SUITE_P(SceneFiles, MissingFileTest, testing::ValuesIn(sceneFiles()),
@@ -181,13 +189,9 @@ void PrintTo(const LibraryClip& clip, std::ostream* out) {
     *out << clip.symbol;
 }
 
-class MissingSymbolTest : private WithDamagedContent,
-                          public support::AppTest,
-                          public testing::WithParamInterface<LibraryClip> {
+class MissingSymbolTest : public DamagedAppTest<LibraryClip> {
 protected:
-    MissingSymbolTest()
-        : WithDamagedContent(GetParam().file),
-          AppTest({.contentFolder = damaged.folder().string()}) {}
+    MissingSymbolTest() : DamagedAppTest(GetParam().file) {}
 
     // Goes where the clip is shown, until the app can go no further.
     void playTowards(const std::string& symbol) {
@@ -228,17 +232,6 @@ protected:
             goToCourseMenu();
         }
     }
-
-    // The course menu, or the quit confirmation, through the back key; or the app has ended,
-    // when it could not ask whether to.
-    void goBack() {
-        app.key(engine::Key::Back);
-        waitUntil("a way back", [this] {
-            const bool menu = app.state() == ModuleEvent::CURRENT_SECONDARYUI_MODULE &&
-                              app.canTap("course_0_mcs");
-            return app.exited() || menu || app.canTap("yes_btn");
-        });
-    }
 };
 
 // Clips of the shell, without which the scenes still come.
@@ -260,7 +253,7 @@ TEST_P(MissingSymbolTest, LeavesAWayBack) {
     // The screen that needed the clip may stop where it stands, saying why, and nothing else.
     std::vector<std::string> told = app.takeErrors();
     EXPECT_THAT(told, testing::Each(testing::HasSubstr(clip.file)));
-    goBack();
+    goBack(true);
     std::ranges::move(app.takeErrors(), std::back_inserter(told));
     std::ranges::move(app.takeFaults(), std::back_inserter(told));
     EXPECT_THAT(told, testing::Each(testing::HasSubstr(clip.file)));

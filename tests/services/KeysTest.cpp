@@ -125,6 +125,51 @@ TEST_F(KeysTest, OnlyTheFrontListShowsItsMarkAndAnOlderOneComesBackWithIt) {
     EXPECT_FALSE(marked(screen, 1));
 }
 
+// A glow shows through an item that is faint within while it fades in. The mark waits until the
+// item is opaque within, or has stayed as faint for a frame; the item's own alpha fades the mark
+// with it, and does not count.
+TEST_F(KeysTest, TheMarkWaitsUntilAnItemThatFadesInIsShown) {
+    const KeysListData screen = list("screen", 0, "aaaa");
+    const auto part = [&](std::size_t index, double alpha) {
+        const auto outer = engine::Container::create();
+        const auto inner = engine::Container::create();
+        screen.list.at(index).btn->asContainer()->add(outer);
+        outer->add(inner);
+        inner->setAlpha(alpha);
+        return inner;
+    };
+    const auto fading = part(0, 0.2);
+    part(1, 1);
+    screen.list[1].btn->setAlpha(0.3);
+    part(2, 0.5);
+    part(3, 0.1)->setVisible(false);
+
+    keys().addNewInteractiveList(screen);
+    EXPECT_FALSE(marked(screen, 0));
+    for (const double alpha : {0.6, 1.0}) {
+        fading->setAlpha(alpha);
+        tick();
+    }
+    EXPECT_TRUE(marked(screen, 0));
+
+    press(Key::Right);
+    EXPECT_TRUE(marked(screen, 1));
+    press(Key::Right);
+    EXPECT_FALSE(marked(screen, 2));
+    tick();
+    EXPECT_TRUE(marked(screen, 2));
+
+    // A mark that is still waiting goes with the focus; a hidden part does not count.
+    fading->setAlpha(0.4);
+    press(Key::Left);
+    press(Key::Left);
+    EXPECT_FALSE(marked(screen, 0));
+    press(Key::Left);
+    tick(3);
+    EXPECT_FALSE(marked(screen, 0));
+    EXPECT_TRUE(marked(screen, 3));
+}
+
 TEST_F(KeysTest, ADialogKeepsTheKeysWhateverArrivesUnderIt) {
     KeysListData dialog = list("dialog", 0, "aa");
     dialog.modal = true;

@@ -138,11 +138,11 @@ void Driver::type(const std::string& text) {
 }
 
 void Driver::deactivate() {
-    _runtime->stage().deactivated.emit();
+    _runtime->stage().deactivate();
 }
 
 void Driver::activate() {
-    _runtime->stage().activated.emit();
+    _runtime->stage().activate();
 }
 
 Node* Driver::find(const std::string& path) {

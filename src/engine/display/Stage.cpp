@@ -198,6 +198,7 @@ void Stage::pointerDown(Point point) {
     showPressed({});
     movePointer(point);
     const Chain chain = chainAt(point);
+    _held = true;
     _pressed.assign(chain.begin(), chain.end());
     showPressed(chain);
     setFocus(asEditable(chain.front().get()));
@@ -215,6 +216,7 @@ void Stage::pointerUp(Point point) {
     movePointer(point);
     Chain chain = chainAt(point);
     showPressed({});
+    _held = false;
     const auto pressed = std::exchange(_pressed, {});
     bubble(PointerPhase::Release, chain);
 
@@ -223,6 +225,17 @@ void Stage::pointerUp(Point point) {
         return std::ranges::none_of(pressed, [&](const auto& weak) { return weak.lock() == node; });
     });
     bubble(PointerPhase::Click, chain);
+}
+
+void Stage::endPress() {
+    if (_held) {
+        pointerUp(_pointer);
+    }
+}
+
+void Stage::deactivate() {
+    endPress();
+    deactivated.emit();
 }
 
 void Stage::pressKey(Key key) {

@@ -39,6 +39,14 @@ public:
     void pointerDown(Point point);
     void pointerMove(Point point);
     void pointerUp(Point point);
+    // Whether a press is under way: a finger or button is down.
+    bool pointerHeld() const { return _held; }
+    // A press under way ends as a release where the pointer was last, for a host that will not hear
+    // the real one.
+    void endPress();
+    // The app leaves the foreground: a press under way ends first, so that nothing stays held.
+    void deactivate();
+    void activate() { activated.emit(); }
     void pressKey(Key key);
     void releaseKey(Key key) { keyUp.emit(key); }
     void typeText(std::string_view text);
@@ -58,6 +66,7 @@ private:
     Point _pointer;
     std::vector<std::weak_ptr<Node>> _pressed;
     std::weak_ptr<Node> _focus;
+    bool _held = false;
     Signal<Point> _pointerMoved;
 };
 

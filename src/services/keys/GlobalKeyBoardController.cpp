@@ -1,5 +1,6 @@
 #include "services/keys/GlobalKeyBoardController.h"
 
+#include "engine/core/Clock.h"
 #include "services/filters/ColorFilters.h"
 #include "services/shell/Lifetime.h"
 
@@ -20,10 +21,19 @@ const KeyData* itemAt(const KeysListData& list, int index) {
     return named ? &list.list[static_cast<std::size_t>(index)] : nullptr;
 }
 
-void mark(const KeysListData& list) {
-    if (const KeyData* item = itemAt(list, list.currentIndex)) {
-        GlobalKeyBoardController::setFilter(*item->btn);
+// The least opacity, within the object, of its parts that show at all. Its own alpha and its
+// parents' do not count: they fade the mark together with the object.
+double faintestPart(const engine::Node& node, double above = 1) {
+    double least = 1;
+    if (const engine::Container* container = node.asContainer()) {
+        for (const engine::NodePtr& child : container->children()) {
+            if (const double alpha = above * std::min(child->alpha(), 1.0);
+                child->visible() && alpha > 0) {
+                least = std::min({least, alpha, faintestPart(*child, alpha)});
+            }
+        }
     }
+    return least;
 }
 
 void unmark(const KeysListData& list, int index) {
@@ -144,11 +154,36 @@ void GlobalKeyBoardController::restoreFocus() {
         unmarkUnlessFocused(*marked);
     }
     _focus = noFocus;
+    _waitingMark = {};
     if (focused) {
         _focus = front->currentIndex;
-        mark(*front);
-        _marked = focused->btn;
+        markWhenShown(focused->btn);
     }
+}
+
+// A glow shows through the faint parts of an item that fades or grows in, as a red flood. So the
+// mark waits until the item is opaque within, or until it has stayed as faint for a frame: a part
+// that is faint by design does not keep the mark away.
+void GlobalKeyBoardController::markWhenShown(const engine::NodePtr& item) {
+    _marked = item;
+    _waitingMark = {};
+    double faintness = faintestPart(*item);
+    if (faintness >= 1 || !engine::Clock::exists()) {
+        setFilter(*item);
+        return;
+    }
+    _waitingMark = engine::onEndOfFrame([this, weak = std::weak_ptr(item), faintness]() mutable {
+        const engine::NodePtr waiting = weak.lock();
+        const double now = waiting ? faintestPart(*waiting) : 1;
+        if (waiting && now < 1 && now != faintness) {
+            faintness = now;
+            return;
+        }
+        if (waiting) {
+            setFilter(*waiting);
+        }
+        _waitingMark = {};
+    });
 }
 
 void GlobalKeyBoardController::setFilter(engine::Node& node) {
@@ -185,8 +220,7 @@ void GlobalKeyBoardController::moveFocus(KeysListData& list, Key arrow) {
     if (list.list.size() >= 2) {
         unmark(list, _focus);
         _focus = list.currentIndex = neighbour(list.list, _focus, arrow);
-        mark(list);
-        _marked = list.list[static_cast<std::size_t>(_focus)].btn;
+        markWhenShown(list.list[static_cast<std::size_t>(_focus)].btn);
     }
 }
 

@@ -52,10 +52,12 @@ private:
     void restoreFocus();
     void keyReleased(engine::Key key);
     void moveFocus(KeysListData& list, engine::Key arrow);
+    void markWhenShown(const engine::NodePtr& item);
 
     std::list<ListPtr> _stack; // the front one first
     int _focus = noFocus;
     std::weak_ptr<engine::Node> _marked; // the last object that the controller marked
+    engine::Connection _waitingMark;     // while the focused item is still faint within
     bool _keyboardEnabled = false;
     engine::Connection _keyUp;
 };

@@ -199,6 +199,30 @@ TEST_F(PointerTest, EventsBubbleAndAClickNeedsBothEndsOnOneObject) {
     EXPECT_EQ(log, "press left ");
 }
 
+// Going to the background ends a press as a release where the pointer was last, before the app is
+// told; with nothing held it is only told.
+TEST_F(PointerTest, DeactivationReleasesAPressUnderWay) {
+    const auto left = square(stage(), "left");
+    std::string log;
+    Point released;
+    Connections listeners;
+    listeners += stage().onRelease([&](const PointerEvent& event) {
+        log += "release " + event.target.name() + " ";
+        released = event.position;
+    });
+    listeners += left->onClick([&] { log += "click "; });
+    listeners += stage().deactivated.connect([&] { log += "deactivated "; });
+    stage().pointerDown({20, 20});
+    stage().pointerMove({60, 30});
+    stage().deactivate();
+    EXPECT_FALSE(stage().pointerHeld());
+    EXPECT_EQ(std::exchange(log, {}), "release left click deactivated ");
+    EXPECT_EQ(released, (Point{60, 30}));
+    stage().deactivate();
+    stage().endPress();
+    EXPECT_EQ(log, "deactivated ");
+}
+
 TEST_F(PointerTest, AHandlerMayRemoveWhatWasPressed) {
     Node& doomed = *square(stage(), "doomed");
     int heard = 0;

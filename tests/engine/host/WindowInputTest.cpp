@@ -95,6 +95,30 @@ TEST_F(WindowInputTest, TheMouseCannotInterruptAFinger) {
     EXPECT_THAT(heard, ElementsAre("press", "release", "press"));
 }
 
+// A button let go where the window could not hear it, or a press when the app goes away, still
+// ends: the release comes once, and the real one, if it comes late, is not heard again.
+TEST_F(WindowInputTest, APressEndsWhenItsReleaseCannotBeHeard) {
+    const SDL_Event motionWithButtonUp = {.motion = {.type = SDL_MOUSEMOTION, .which = 0}};
+    const SDL_Event leave = {.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_LEAVE}};
+    const SDL_Event focusLost = {
+        .window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST}};
+    for (const SDL_Event& ending : {motionWithButtonUp, leave, focusLost}) {
+        heard.clear();
+        batch({{.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_GAINED}}});
+        batch({button(0, SDL_PRESSED), ending, button(0, SDL_RELEASED)});
+        EXPECT_FALSE(stage().pointerHeld());
+        EXPECT_EQ(std::ranges::count(heard, "release"), 1) << ending.window.event;
+    }
+    EXPECT_THAT(heard, ElementsAre("press", "release", "deactivated"));
+
+    // A finger's motion carries no button, and its release is always told.
+    heard.clear();
+    batch({{.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_GAINED}}});
+    batch({button(SDL_TOUCH_MOUSEID, SDL_PRESSED),
+           {.motion = {.type = SDL_MOUSEMOTION, .which = SDL_TOUCH_MOUSEID}}});
+    EXPECT_TRUE(stage().pointerHeld());
+}
+
 TEST_F(WindowInputTest, GoingAwayAndComingBackAreEachToldOnce) {
     for (const Uint8 change :
          {SDL_WINDOWEVENT_FOCUS_GAINED, SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED,

@@ -29,6 +29,29 @@ TEST_F(DragToys, APieceLetGoOverASideBandIsDropped) {
     }
 }
 
+// The app going to the background with a finger on a piece lets the piece go where it was, so
+// that the first touch after the return moves nothing that it does not touch.
+TEST_F(DragToys, APieceHeldWhenTheAppGoesAwayIsDropped) {
+    open(12);
+    const Point from = toy->grip("mc3");
+    const Point start = clip("mc3").position();
+    app.down(from);
+    app.move(from + Point{60, 40});
+    app.tick();
+    const Point dropped = clip("mc3").position();
+    ASSERT_NE(dropped, start);
+    app.deactivate();
+    app.activate();
+    app.tick();
+    app.down({-150, 700});
+    app.move({-140, 650});
+    app.tick();
+    app.up({-140, 650});
+    EXPECT_EQ(clip("mc3").position(), dropped);
+    toy->drag("mc3", Point{500, 300});
+    EXPECT_EQ(&engine::stage().targetAt({500, 300}), &clip("mc3"));
+}
+
 TEST_F(DragToys, EveryStickerStaysWhereItIsPutButNeverHidesTheWayOut) {
     open(12);
     for (int number = 1; number <= 23; ++number) {

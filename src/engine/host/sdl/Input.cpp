@@ -14,6 +14,9 @@ void Input::handle(const SDL_Event& event) {
         host().exit();
         break;
     case SDL_MOUSEMOTION:
+        if (mouseLetGoUnheard((event.motion.state & SDL_BUTTON_LMASK) != 0)) {
+            endPress();
+        }
         if (_pressingDevice.value_or(event.motion.which) == event.motion.which) {
             _hovering = event.motion.which != SDL_TOUCH_MOUSEID;
             _stage.pointerMove(onStage(event.motion.x, event.motion.y));
@@ -72,6 +75,9 @@ void Input::handleWindow(const SDL_WindowEvent& event) {
         break;
     case SDL_WINDOWEVENT_LEAVE:
         _hovering = false;
+        if (mouseLetGoUnheard((SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) != 0)) {
+            endPress();
+        }
         break;
     case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_SIZE_CHANGED:
@@ -82,12 +88,28 @@ void Input::handleWindow(const SDL_WindowEvent& event) {
     }
 }
 
+// A mouse button let go outside the window may never be told: the next motion, or the pointer's
+// leaving, shows that it is up.
+bool Input::mouseLetGoUnheard(bool buttonDown) const {
+    return _pressingDevice && *_pressingDevice != SDL_TOUCH_MOUSEID && !buttonDown;
+}
+
+void Input::endPress() {
+    _pressingDevice.reset();
+    _stage.endPress();
+}
+
 void Input::setPresence(bool focused, bool visible) {
     const bool wasActive = _focused && _visible;
     _focused = focused;
     _visible = visible;
     if (const bool active = focused && visible; active != wasActive) {
-        (active ? _stage.activated : _stage.deactivated).emit();
+        if (active) {
+            _stage.activate();
+        } else {
+            _pressingDevice.reset();
+            _stage.deactivate();
+        }
     }
 }
 

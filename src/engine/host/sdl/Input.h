@@ -22,6 +22,8 @@ private:
     void handleButton(const SDL_MouseButtonEvent& event);
     void handleWindow(const SDL_WindowEvent& event);
     void setPresence(bool focused, bool visible);
+    bool mouseLetGoUnheard(bool buttonDown) const;
+    void endPress();
     Point onStage(int x, int y) const;
 
     Stage& _stage;

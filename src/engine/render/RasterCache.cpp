@@ -22,21 +22,26 @@ RasterPtr RasterCache::get(const Fingerprint& key, Keep keep, const std::functio
     if (found == _entries.end()) {
         auto raster = std::make_shared<const Raster>(make());
         _bytes += bytesOf(*raster);
-        found = _entries.emplace(key.value(), Entry{std::move(raster), keep}).first;
+        Order& order = _byUse[static_cast<std::size_t>(keep)];
+        const auto place = order.insert(order.end(), key.value());
+        found = _entries.emplace(key.value(), Entry{std::move(raster), keep, _frame, place}).first;
     }
-    found->second.lastUsed = _frame;
+    use(found->second);
     return found->second.raster;
 }
 
 RasterPtr RasterCache::getIfItComesBack(const Fingerprint& key,
                                         const std::function<Raster()>& make) {
     if (const auto found = _entries.find(key.value()); found != _entries.end()) {
-        found->second.lastUsed = _frame;
+        use(found->second);
         return found->second.raster;
     }
     const auto [asked, first] = _asked.try_emplace(key.value(), _frame);
     if (first || _comingBackBytes >= _comingBackShare ||
         _comingBackMade >= _comingBackShare / madeInAFrame) {
+        if (first || asked->second != _frame) {
+            _askings.emplace_back(key.value(), _frame);
+        }
         asked->second = _frame;
         return nullptr;
     }
@@ -47,19 +52,43 @@ RasterPtr RasterCache::getIfItComesBack(const Fingerprint& key,
     return raster;
 }
 
+void RasterCache::use(Entry& entry) {
+    entry.lastUsed = _frame;
+    Order& order = _byUse[static_cast<std::size_t>(entry.keep)];
+    order.splice(order.end(), order, entry.place);
+}
+
+void RasterCache::drop(Entries::iterator found) {
+    const Entry& entry = found->second;
+    _bytes -= bytesOf(*entry.raster);
+    if (entry.keep == Keep::WhileItComesBack) {
+        _comingBackBytes -= bytesOf(*entry.raster);
+    }
+    _byUse[static_cast<std::size_t>(entry.keep)].erase(entry.place);
+    _entries.erase(found);
+}
+
 void RasterCache::trim(std::size_t limitBytes) {
-    std::erase_if(_entries, [this](const auto& pair) {
-        const Entry& entry = pair.second;
-        const bool stale =
-            (entry.keep == Keep::WhileShown && entry.lastUsed != _frame) ||
-            (entry.keep == Keep::WhileItComesBack && entry.lastUsed + comingBack < _frame);
-        if (stale) {
-            _bytes -= bytesOf(*entry.raster);
-            _comingBackBytes -= entry.keep == Keep::WhileItComesBack ? bytesOf(*entry.raster) : 0;
+    const auto dropWhile = [this](Keep keep, auto stale) {
+        Order& order = _byUse[static_cast<std::size_t>(keep)];
+        while (!order.empty()) {
+            const auto found = _entries.find(order.front());
+            if (!stale(found->second.lastUsed)) {
+                break;
+            }
+            drop(found);
         }
-        return stale;
-    });
-    std::erase_if(_asked, [this](const auto& pair) { return pair.second + comingBack < _frame; });
+    };
+    dropWhile(Keep::WhileShown, [this](std::uint64_t lastUsed) { return lastUsed != _frame; });
+    dropWhile(Keep::WhileItComesBack,
+              [this](std::uint64_t lastUsed) { return lastUsed + comingBack < _frame; });
+    while (!_askings.empty() && _askings.front().second + comingBack < _frame) {
+        const auto [key, frame] = _askings.front();
+        if (const auto asked = _asked.find(key); asked != _asked.end() && asked->second == frame) {
+            _asked.erase(asked);
+        }
+        _askings.pop_front();
+    }
     _comingBackMade = 0;
     shed(limitBytes);
     ++_frame;
@@ -67,22 +96,30 @@ void RasterCache::trim(std::size_t limitBytes) {
 
 void RasterCache::shed(std::size_t limitBytes) {
     while (_bytes > limitBytes) {
-        const auto oldest = std::ranges::min_element(
-            _entries, {}, [](const auto& pair) { return pair.second.lastUsed; });
-        if (oldest->second.lastUsed == _frame) {
+        Entries::iterator oldest = _entries.end();
+        for (const Order& order : _byUse) {
+            if (order.empty()) {
+                continue;
+            }
+            const auto found = _entries.find(order.front());
+            if (oldest == _entries.end() || found->second.lastUsed < oldest->second.lastUsed) {
+                oldest = found;
+            }
+        }
+        if (oldest == _entries.end() || oldest->second.lastUsed == _frame) {
             break;
         }
-        _bytes -= bytesOf(*oldest->second.raster);
-        if (oldest->second.keep == Keep::WhileItComesBack) {
-            _comingBackBytes -= bytesOf(*oldest->second.raster);
-        }
-        _entries.erase(oldest);
+        drop(oldest);
     }
 }
 
 void RasterCache::clear() {
     _entries.clear();
+    for (Order& order : _byUse) {
+        order.clear();
+    }
     _asked.clear();
+    _askings.clear();
     _bytes = 0;
     _comingBackBytes = 0;
 }

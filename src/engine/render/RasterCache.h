@@ -2,8 +2,11 @@
 
 #include "engine/render/Raster.h"
 
+#include <array>
 #include <bit>
+#include <deque>
 #include <functional>
+#include <list>
 #include <string_view>
 #include <unordered_map>
 
@@ -55,15 +58,26 @@ public:
     std::size_t bytes() const { return _bytes; }
 
 private:
+    using Order = std::list<std::uint64_t>;
     struct Entry {
         RasterPtr raster;
         Keep keep;
         std::uint64_t lastUsed;
+        Order::iterator place; // in _byUse[keep]
     };
+    using Entries = std::unordered_map<std::uint64_t, Entry>;
 
-    std::unordered_map<std::uint64_t, Entry> _entries;
+    void use(Entry& entry);
+    void drop(Entries::iterator found);
+
+    Entries _entries;
+    // The keys of each kind of entry, the least lately used first, so that a frame's end looks
+    // only at what it drops.
+    std::array<Order, 3> _byUse;
     // When each picture that may come back was last asked for, while it is not kept.
     std::unordered_map<std::uint64_t, std::uint64_t> _asked;
+    // Every time one was asked for, key and frame, the earliest first.
+    std::deque<std::pair<std::uint64_t, std::uint64_t>> _askings;
     std::uint64_t _frame = 0;
     std::size_t _bytes = 0;
     std::size_t _comingBackBytes = 0;

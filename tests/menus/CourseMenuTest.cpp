@@ -46,25 +46,15 @@ TEST_F(CourseMenuTest, AModuleIsAnnouncedAloneAndEnteredWhenThatIsSaid) {
 }
 
 TEST_F(CourseMenuTest, OneThatArrivesBehindTheQuitConfirmationInvitesOnlyAfterNo) {
-    const std::string invitation = "选一个故事吧！";
-    std::vector<std::pair<int, int>> heard;
-    for (const bool asked : {false, true}) {
-        SCOPED_TRACE(asked);
-        app.restart();
-        tapWhenReady("start_mc");
-        waitForState(ModuleEvent::CURRENT_SECONDARYUI_MODULE);
-        if (asked) {
+    const auto heard = heardWithAndWithoutTheQuitConfirmation(
+        "选一个故事吧！",
+        [&] {
+            tapWhenReady("start_mc");
+            waitForState(ModuleEvent::CURRENT_SECONDARYUI_MODULE);
             ASSERT_FALSE(app.find("course_0_mcs"));
-            app.key(Key::Back);
-            waitUntil("the menu", [&] { return app.find("course_0_mcs") != nullptr; });
-            expectHeldUnderTheQuitConfirmation();
-            EXPECT_FALSE(app.canTap("course_0_mcs"));
-            app.tap("no_btn");
-        } else {
-            waitUntil("the menu", [&] { return app.find("course_0_mcs") != nullptr; });
-        }
-        heard.push_back(whenAndHowLong(invitation));
-    }
+        },
+        [&] { waitUntil("the menu", [&] { return app.find("course_0_mcs") != nullptr; }); },
+        [&] { EXPECT_FALSE(app.canTap("course_0_mcs")); });
     // Heard whole. Held on its first frame, the menu has one frame more to go than the one that
     // arrived unpaused and moved at once.
     EXPECT_EQ(heard[1].second, heard[0].second);

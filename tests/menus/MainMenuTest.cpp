@@ -63,20 +63,13 @@ TEST_F(MainMenuTest, TheTitleSoundComesAfterTheParentsZoneButNotAfterTheCourseMe
 
 TEST_F(MainMenuTest, BehindTheQuitConfirmationTheTitleHoldsAndGreetsAfterNoAsIfNoTimeHadPassed) {
     const std::string greeting = "你好，我是小栎！点一下圆按钮，开始吧！";
-    std::vector<std::pair<int, int>> heard;
-    for (const bool asked : {false, true}) {
-        SCOPED_TRACE(asked);
-        app.restart();
-        waitForMainMenu();
-        app.tick(10);
-        if (asked) {
-            app.key(Key::Back);
-            expectHeldUnderTheQuitConfirmation();
-            EXPECT_THAT(app.playingSounds(), Not(Contains(greeting)));
-            app.tap("no_btn");
-        }
-        heard.push_back(whenAndHowLong(greeting));
-    }
+    const auto heard = heardWithAndWithoutTheQuitConfirmation(
+        greeting,
+        [&] {
+            waitForMainMenu();
+            app.tick(10);
+        },
+        [] {}, [&] { EXPECT_THAT(app.playingSounds(), Not(Contains(greeting))); });
     EXPECT_EQ(heard[1], heard[0]);
 }
 

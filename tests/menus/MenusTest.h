@@ -4,6 +4,9 @@
 #include "support/AppTest.h"
 #include "support/ScreenLook.h"
 
+#include <array>
+#include <functional>
+
 namespace menus {
 
 using engine::Key;
@@ -62,6 +65,31 @@ protected:
         app.tick(250);
         EXPECT_EQ(support::screenLook(), look);
         EXPECT_THAT(app.takeSounds(), IsEmpty());
+    }
+
+    // When, and for how long, a line is heard in two runs from a start: one straight through, and
+    // one in which back opens the quit confirmation at the end of `reach`, the screen is held under
+    // it once `arrive` is done, and "no" closes it.
+    std::array<std::pair<int, int>, 2> heardWithAndWithoutTheQuitConfirmation(
+        const std::string& line, const std::function<void()>& reach,
+        const std::function<void()>& arrive, const std::function<void()>& whileAsked) {
+        std::array<std::pair<int, int>, 2> heard;
+        for (const bool asked : {false, true}) {
+            SCOPED_TRACE(asked);
+            app.restart();
+            reach();
+            if (asked) {
+                app.key(Key::Back);
+            }
+            arrive();
+            if (asked) {
+                expectHeldUnderTheQuitConfirmation();
+                whileAsked();
+                app.tap("no_btn");
+            }
+            heard.at(asked ? 1 : 0) = whenAndHowLong(line);
+        }
+        return heard;
     }
 
     void openParentsZone() {

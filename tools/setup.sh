@@ -16,6 +16,7 @@ NEEDS=(
     "tests: libgtest-dev libgmock-dev xvfb xauth xdotool openbox x11-utils"
     "checking what is installed: desktop-file-utils appstream groff-base"
     "formatting and linting: black clang-format clang-tidy"
+    "fuzzing the readers: clang libclang-rt-14-dev"
 )
 # The content ships the licences of these, which slim systems leave out when they install them.
 LICENSED=(fonts-arphic-gkai00mp fonts-sil-andika gcin-voice fluid-soundfont-gm)

@@ -51,6 +51,25 @@ bool Raster::opaque() const {
     return _opaque == 1;
 }
 
+const std::vector<Raster::Span>& Raster::inkRows() const {
+    if (_inkRows.empty()) {
+        _inkRows.reserve(static_cast<std::size_t>(_height));
+        for (auto row = _pixels.begin(); row != _pixels.end(); row += _width) {
+            const auto end = row + _width;
+            const auto first =
+                std::find_if(row, end, [](std::uint32_t pixel) { return pixel != 0; });
+            const auto last =
+                std::find_if(std::make_reverse_iterator(end), std::make_reverse_iterator(first),
+                             [](std::uint32_t pixel) { return pixel != 0; })
+                    .base();
+            _inkRows.push_back(
+                first == end ? Span{0, 0}
+                             : Span{static_cast<int>(first - row), static_cast<int>(last - row)});
+        }
+    }
+    return _inkRows;
+}
+
 void Raster::writePng(const std::string& file) const {
     const cairo_status_t status = cairo_surface_write_to_png(surfaceOf(*this).get(), file.c_str());
     if (status != CAIRO_STATUS_SUCCESS) {

@@ -26,6 +26,13 @@ public:
     std::uint64_t id() const { return _id; }
     // Whether every pixel is opaque. Asked once the pixels are final, it looks only once.
     bool opaque() const;
+    // Of each row, the columns from its first pixel that is not clear to its last, or none. Asked
+    // once the pixels are final, it looks only once.
+    struct Span {
+        int first;
+        int last; // past it
+    };
+    const std::vector<Span>& inkRows() const;
 
     void writePng(const std::string& file) const;
 
@@ -34,7 +41,8 @@ private:
     int _height;
     std::uint64_t _id;
     std::vector<std::uint32_t> _pixels;
-    mutable signed char _opaque = -1; // not yet known
+    mutable signed char _opaque = -1;   // not yet known
+    mutable std::vector<Span> _inkRows; // empty while not yet known
 };
 
 using RasterPtr = std::shared_ptr<const Raster>;

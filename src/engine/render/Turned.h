@@ -3,6 +3,7 @@
 #include "engine/core/Geometry.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace engine {
 
@@ -14,5 +15,12 @@ class Raster;
 // pixel depends only on the matrix, so drawing a part gives the same pixels as drawing the whole.
 void paintTurned(const Raster& source, const Matrix& matrix, double alpha, const Rect& area,
                  std::uint32_t* target, int width, int height, int stride);
+
+// The ways of painting that this processor runs, the plainest first and the fastest last. Each
+// gives the same pixels; paintTurned() takes the fastest.
+enum class TurnedPath { Plain, Sse2, Avx2 };
+std::vector<TurnedPath> turnedPaths();
+void paintTurned(const Raster& source, const Matrix& matrix, double alpha, const Rect& area,
+                 std::uint32_t* target, int width, int height, int stride, TurnedPath path);
 
 } // namespace engine

@@ -94,31 +94,64 @@ TEST_F(RendererTest, ATurnedPictureIsSmoothAndInPlace) {
     EXPECT_EQ(at(300, 300) & 0xFF, 0xFFU);
 }
 
-TEST(TurnedTest, TwoPixelsAtATimeGiveTheSamePixelsAsOneAtATime) {
-    // Premultiplied pixels of every kind: opaque, half covered, clear.
-    Raster source(37, 23);
+TEST(TurnedTest, EveryPathGivesThePixelsOfThePlainest) {
+    // Premultiplied pixels of every kind, opaque, half covered and clear, beside a flat opaque
+    // block, clear margins, a clear row and a narrow stem, which the faster paths skip or copy.
+    Raster source(41, 29);
     std::uint32_t seed = 7;
-    for (std::uint32_t& pixel : source.pixels()) {
-        seed = seed * 1664525 + 1013904223;
-        const std::uint32_t alpha = (seed >> 24) % 3 == 0 ? 0 : (seed >> 24) | 0x0F;
-        const auto channel = [&](int shift) { return ((seed >> shift) & 0xFF) * alpha / 255; };
-        pixel = alpha << 24 | channel(16) << 16 | channel(8) << 8 | channel(0);
-    }
-    constexpr int side = 64;
-    for (const double alpha : {1.0, 0.6}) {
-        const Matrix matrix =
-            Matrix::translation({30.3, 2.7}) * Matrix::rotation(38) * Matrix::scaling(1.3, 1.3);
-        std::vector<std::uint32_t> whole(side * side, 0xFF336699);
-        std::vector<std::uint32_t> columns = whole;
-        paintTurned(source, matrix, alpha, {0, 0, side, side}, whole.data(), side, side, side);
-        // A column a pixel wide has no two pixels side by side.
-        for (int x = 0; x < side; ++x) {
-            paintTurned(source, matrix, alpha, {static_cast<double>(x), 0, 1, side}, columns.data(),
-                        side, side, side);
+    for (int y = 0; y < source.height(); ++y) {
+        for (int x = 0; x < source.width(); ++x) {
+            seed = seed * 1664525 + 1013904223;
+            const std::uint32_t alpha = (seed >> 24) % 3 == 0 ? 0 : (seed >> 24) | 0x0F;
+            const auto channel = [&](int shift) { return ((seed >> shift) & 0xFF) * alpha / 255; };
+            std::uint32_t& pixel =
+                source.pixels()[static_cast<std::size_t>(y * source.width() + x)];
+            pixel = alpha << 24 | channel(16) << 16 | channel(8) << 8 | channel(0);
+            if (x >= 12 && x < 30 && y >= 6 && y < 20) {
+                pixel = 0xFF2080C0;
+            }
+            if (x < 3 || x > 35 || y < 2 || y == 14 || (y > 22 && (x < 18 || x > 22))) {
+                pixel = 0;
+            }
         }
-        EXPECT_TRUE(whole == columns) << "at alpha " << alpha;
-        EXPECT_NE(whole, std::vector<std::uint32_t>(side * side, 0xFF336699));
     }
+    const Matrix onTarget = Matrix::translation({30.3, 28.7});
+    const std::vector<Matrix> matrices{
+        onTarget * Matrix::rotation(0.5),
+        onTarget * Matrix::rotation(18) * Matrix::scaling(1.14, 1.14),
+        onTarget * Matrix::rotation(38) * Matrix::scaling(1.3, 1.3),
+        onTarget * Matrix::rotation(90),
+        onTarget * Matrix::rotation(-179) * Matrix::scaling(2.7, 0.4),
+        onTarget * Matrix::rotation(12) * Matrix::scaling(-1, 1),
+        onTarget * Matrix{1, 0.3, -0.2, 1, 0, 0},
+        Matrix::translation({-20.6, 40.2}) * Matrix::rotation(-8) * Matrix::scaling(1.7, 1.7),
+        Matrix::translation({0.001, 0.25}) * Matrix{1, 0, 0, 1, 0, 0},
+    };
+    constexpr int side = 64;
+    const std::vector<Rect> areas{{0, 0, side, side}, {5, 3, 37, 50}, {20, 0, 7, side}};
+    bool painted = false;
+    for (const Matrix& matrix : matrices) {
+        for (const double alpha : {1.0, 0.6, 0.004}) {
+            for (const Rect& area : areas) {
+                std::vector<std::uint32_t> plain(side * side);
+                for (std::size_t n = 0; n < plain.size(); ++n) {
+                    plain[n] = 0xFF000000 | static_cast<std::uint32_t>(n * 2654435761U >> 8);
+                }
+                const std::vector<std::uint32_t> ground = plain;
+                paintTurned(source, matrix, alpha, area, plain.data(), side, side, side,
+                            TurnedPath::Plain);
+                painted = painted || plain != ground;
+                for (const TurnedPath path : turnedPaths()) {
+                    std::vector<std::uint32_t> pixels = ground;
+                    paintTurned(source, matrix, alpha, area, pixels.data(), side, side, side, path);
+                    EXPECT_TRUE(pixels == plain) << "path " << static_cast<int>(path) << ", matrix "
+                                                 << &matrix - &matrices[0] << ", alpha " << alpha
+                                                 << ", area " << &area - &areas[0];
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(painted);
 }
 
 TEST_F(RendererTest, WhatLiesUnderAPictureShowsThroughItsHolesAndItsFading) {

@@ -160,7 +160,10 @@ bool Compositor::turnInAdvance(RasterPtr& raster, Matrix& matrix) {
     Matrix local = matrix;
     local.tx = matrix.tx - whole.x;
     local.ty = matrix.ty - whole.y;
-    const Rect extent = local.apply(raster->area().grown(0.5)).roundedOut();
+    // A sample reads the two pixels around it in each direction, so that the picture's ink reaches
+    // half a pixel beyond its pixels; past that it is clear, and the raster needs no room for it.
+    const Rect ink = inkBounds(*raster);
+    const Rect extent = ink.empty() ? Rect{} : local.apply(ink.grown(0.5)).roundedOut();
     if (extent.empty() || extent.width * extent.height > maxRasterPixels || !local.invertible()) {
         return false;
     }

@@ -32,24 +32,47 @@ RasterPtr RasterCache::get(const Fingerprint& key, Keep keep, const std::functio
 
 RasterPtr RasterCache::getIfItComesBack(const Fingerprint& key,
                                         const std::function<Raster()>& make) {
+    auto [asked, first] = _asked.try_emplace(key.value(), Asked{_frame, 0});
+    if (first || asked->second.frame != _frame) {
+        asked->second = {_frame, asked->second.frames + 1};
+        _askings.emplace_back(key.value(), _frame);
+    }
     if (const auto found = _entries.find(key.value()); found != _entries.end()) {
         use(found->second);
         return found->second.raster;
     }
-    const auto [asked, first] = _asked.try_emplace(key.value(), _frame);
-    if (first || _comingBackBytes >= _comingBackShare ||
-        _comingBackMade >= _comingBackShare / madeInAFrame) {
-        if (first || asked->second != _frame) {
-            _askings.emplace_back(key.value(), _frame);
-        }
-        asked->second = _frame;
+    if (asked->second.frames < 2 || _comingBackMade >= _comingBackShare / madeInAFrame ||
+        !makeRoomFor(asked->second.frames)) {
         return nullptr;
     }
-    _asked.erase(asked);
     RasterPtr raster = get(key, Keep::WhileItComesBack, make);
     _comingBackBytes += bytesOf(*raster);
     _comingBackMade += bytesOf(*raster);
     return raster;
+}
+
+bool RasterCache::makeRoomFor(std::uint32_t frames) {
+    const Order& kept = _byUse[static_cast<std::size_t>(Keep::WhileItComesBack)];
+    while (_comingBackBytes >= _comingBackShare) {
+        // The one that came back in fewest frames, and of those the largest.
+        Entries::iterator fewest = _entries.end();
+        std::uint32_t fewestFrames = frames - 1;
+        for (const std::uint64_t key : kept) {
+            const std::uint32_t its = _asked.at(key).frames;
+            const auto found = _entries.find(key);
+            if (its < fewestFrames ||
+                (fewest != _entries.end() && its == fewestFrames &&
+                 found->second.raster->pixels().size() > fewest->second.raster->pixels().size())) {
+                fewest = found;
+                fewestFrames = its;
+            }
+        }
+        if (fewest == _entries.end()) {
+            return false;
+        }
+        drop(fewest);
+    }
+    return true;
 }
 
 void RasterCache::use(Entry& entry) {
@@ -83,8 +106,8 @@ void RasterCache::trim(std::size_t limitBytes) {
     dropWhile(Keep::WhileItComesBack,
               [this](std::uint64_t lastUsed) { return lastUsed + comingBack < _frame; });
     while (!_askings.empty() && _askings.front().second + comingBack < _frame) {
-        const auto [key, frame] = _askings.front();
-        if (const auto asked = _asked.find(key); asked != _asked.end() && asked->second == frame) {
+        const auto asked = _asked.find(_askings.front().first);
+        if (--asked->second.frames == 0) {
             _asked.erase(asked);
         }
         _askings.pop_front();

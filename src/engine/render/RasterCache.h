@@ -45,9 +45,11 @@ public:
 
     RasterPtr get(const Fingerprint& key, Keep keep, const std::function<Raster()>& make);
     // For a picture worth keeping only if it comes back: null the first time it is asked for, and
-    // made and kept if it is asked for again within a few seconds while the pictures so kept hold
-    // less than their share of the cache. A frame makes few, so that none is slow for them. A kept
-    // one that no longer comes back is dropped.
+    // made and kept if it is asked for again within a few seconds. The pictures so kept hold no
+    // more than their share of the cache: when it is full, one that came back in more frames of
+    // the last few seconds (by two, so that near equals do not take turns) takes the place of the
+    // kept one that came back in fewest, for it saves more drawing for its bytes. A frame makes
+    // few, so that none is slow for them. A kept one that no longer comes back is dropped.
     RasterPtr getIfItComesBack(const Fingerprint& key, const std::function<Raster()>& make);
     void setComingBackShare(std::size_t bytes) { _comingBackShare = bytes; }
     // Ends a frame: drops what it did not use, the oldest first, down to the limit.
@@ -69,14 +71,22 @@ private:
 
     void use(Entry& entry);
     void drop(Entries::iterator found);
+    // While their share is full, drops the kept picture that came back in fewest frames, if that is
+    // fewer than `frames` by two; whether that left room.
+    bool makeRoomFor(std::uint32_t frames);
 
     Entries _entries;
     // The keys of each kind of entry, the least lately used first, so that a frame's end looks
     // only at what it drops.
     std::array<Order, 3> _byUse;
-    // When each picture that may come back was last asked for, while it is not kept.
-    std::unordered_map<std::uint64_t, std::uint64_t> _asked;
-    // Every time one was asked for, key and frame, the earliest first.
+    // Of each picture that may come back, kept or not, the last frame that asked for it and how
+    // many of the last few seconds' frames did.
+    struct Asked {
+        std::uint64_t frame;
+        std::uint32_t frames;
+    };
+    std::unordered_map<std::uint64_t, Asked> _asked;
+    // Every frame that asked for one, key and frame, the earliest first.
     std::deque<std::pair<std::uint64_t, std::uint64_t>> _askings;
     std::uint64_t _frame = 0;
     std::size_t _bytes = 0;

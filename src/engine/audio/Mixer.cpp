@@ -73,16 +73,34 @@ void Mixer::mix(std::span<float> samples) {
         add(track, samples);
     }
     std::erase_if(_tracks, [](const Track& track) { return track.finished; });
+    // One track a buffer decodes ahead, the one that would soonest run short, so that no buffer
+    // waits for many files at once.
+    Track* shortest = nullptr;
+    for (Track& track : _tracks) {
+        const std::size_t ahead = track.stream.ahead();
+        if (!track.stopping && ahead < samples.size() &&
+            (!shortest || ahead < shortest->stream.ahead())) {
+            shortest = &track;
+        }
+    }
+    if (shortest) {
+        shortest->stream.decodeAhead();
+    }
     std::ranges::transform(samples, samples.begin(), limited);
 }
 
 void Mixer::add(Track& track, std::span<float> samples) {
     const std::size_t count = track.stream.read(_decoded);
     const float target = track.stopping ? 0 : track.volume * _globalVolume;
-    for (std::size_t left = 0; left < count; left += channels) {
+    std::size_t left = 0;
+    for (; left < count && track.gain != target; left += channels) {
         track.gain = std::clamp(target, track.gain - gainStep, track.gain + gainStep);
         samples[left] += _decoded[left] * track.gain;
         samples[left + 1] += _decoded[left + 1] * track.gain;
+    }
+    // At its level, the gain stays as it is.
+    for (const float gain = track.gain; left < count; ++left) {
+        samples[left] += _decoded[left] * gain;
     }
     track.finished = count < samples.size() || (track.stopping && track.gain == 0);
 }

@@ -19,6 +19,22 @@ OpusStream::OpusStream(const std::string& file, std::int64_t fromMilliseconds, b
 }
 
 std::size_t OpusStream::read(std::span<float> samples) {
+    const std::size_t held = std::min(samples.size(), ahead());
+    const auto first = _ahead.begin() + static_cast<std::ptrdiff_t>(_next);
+    std::copy_n(first, held, samples.begin());
+    _next += held;
+    return held + decode(samples.subspan(held));
+}
+
+void OpusStream::decodeAhead() {
+    _ahead.erase(_ahead.begin(), _ahead.begin() + static_cast<std::ptrdiff_t>(_next));
+    _next = 0;
+    const std::size_t held = _ahead.size();
+    _ahead.resize(mostAhead);
+    _ahead.resize(held + decode(std::span(_ahead).subspan(held)));
+}
+
+std::size_t OpusStream::decode(std::span<float> samples) {
     std::size_t filled = 0;
     bool justRewound = false;
     while (_file && samples.size() - filled >= channels) {

@@ -39,7 +39,11 @@ std::uint64_t nextId() {
 
 Raster::Raster(int width, int height)
     : _width(width), _height(height), _id(nextId()),
-      _pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {}
+      _own(static_cast<std::size_t>(width) * static_cast<std::size_t>(height)), _pixels(_own) {}
+
+Raster::Raster(int width, int height, std::uint32_t* pixels)
+    : _width(width), _height(height), _id(nextId()),
+      _pixels(pixels, static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {}
 
 bool Raster::opaque() const {
     if (_opaque < 0) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -16,12 +17,19 @@ namespace engine {
 class Raster {
 public:
     Raster(int width, int height);
+    // Rows of pixels that the caller owns and keeps while the raster lives, such as a window's,
+    // taken as they are.
+    Raster(int width, int height, std::uint32_t* pixels);
+    Raster(const Raster&) = delete;
+    Raster& operator=(const Raster&) = delete;
+    Raster(Raster&&) noexcept = default;
+    Raster& operator=(Raster&&) noexcept = default;
 
     int width() const { return _width; }
     int height() const { return _height; }
     Rect area() const { return {0, 0, static_cast<double>(_width), static_cast<double>(_height)}; }
-    std::vector<std::uint32_t>& pixels() { return _pixels; }
-    const std::vector<std::uint32_t>& pixels() const { return _pixels; }
+    std::span<std::uint32_t> pixels() { return _pixels; }
+    std::span<const std::uint32_t> pixels() const { return _pixels; }
     // No two rasters of one run have the same.
     std::uint64_t id() const { return _id; }
     // Whether every pixel is opaque. Asked once the pixels are final, it looks only once.
@@ -40,7 +48,8 @@ private:
     int _width;
     int _height;
     std::uint64_t _id;
-    std::vector<std::uint32_t> _pixels;
+    std::vector<std::uint32_t> _own;
+    std::span<std::uint32_t> _pixels;
     mutable signed char _opaque = -1;   // not yet known
     mutable std::vector<Span> _inkRows; // empty while not yet known
 };

@@ -46,8 +46,9 @@ Renderer::Renderer(const Stage& stage) : _stage(stage), _state(std::make_unique<
 
 Renderer::~Renderer() = default;
 
-void Renderer::resize(int width, int height) {
-    _state->screen = Raster(std::max(width, 1), std::max(height, 1));
+void Renderer::resize(int width, int height, std::uint32_t* pixels) {
+    _state->screen =
+        pixels ? Raster(width, height, pixels) : Raster(std::max(width, 1), std::max(height, 1));
     const Rect screen = _state->screen.area();
     const Rect& area = _stage.area();
     const double density = std::min(screen.width / area.width, screen.height / area.height);

@@ -19,8 +19,10 @@ public:
     explicit Renderer(const Stage& stage);
     ~Renderer();
 
-    // In pixels. Until it is called, the picture has the size of the stage's area.
-    void resize(int width, int height);
+    // In pixels. Until it is called, the picture has the size of the stage's area. It draws into
+    // its own pixels, or straight into `pixels`, rows of `width` opaque ones that the caller keeps
+    // until the next resize.
+    void resize(int width, int height, std::uint32_t* pixels = nullptr);
     int width() const;
     int height() const;
     // From the stage's coordinates to pixels.

@@ -87,6 +87,60 @@ TEST_F(MixerTest, ALoopRepeatsSampleForSample) {
     }
 }
 
+// Against the file decoded in one go, through a loop's seam and a change of volume, in buffers of
+// the device's size and of odd ones, as the mixer decodes ahead.
+TEST_F(MixerTest, MixesSampleForSampleWhatTheFileHolds) {
+    constexpr float gainStep = 100.0F / Mixer::rate;
+    constexpr int frames = 1300 * framesAMillisecond;
+    Samples decoded(std::size_t{frames} * Mixer::channels);
+    ASSERT_EQ(OpusStream(tone, 0, true).read(decoded), decoded.size());
+
+    mixer.start(1, tone, 0, 0.5, true);
+    Samples mixed;
+    for (const std::size_t buffer : {2048, 2048, 2048, 6, 998, 4096, 2048, 2048}) {
+        Samples samples(buffer, 9);
+        mixer.mix(samples);
+        mixed.insert(mixed.end(), samples.begin(), samples.end());
+        if (mixed.size() == 6144) {
+            mixer.setVolume(1, 0.75);
+        }
+    }
+    while (mixed.size() < decoded.size()) {
+        Samples samples(2048, 9);
+        mixer.mix(samples);
+        mixed.insert(mixed.end(), samples.begin(), samples.end());
+    }
+    mixed.resize(decoded.size());
+
+    Samples expected;
+    float gain = 0.5F;
+    for (std::size_t left = 0; left < decoded.size(); left += Mixer::channels) {
+        if (left >= 6144) {
+            gain = std::clamp(0.75F, gain - gainStep, gain + gainStep);
+        }
+        expected.push_back(decoded[left] * gain);
+        expected.push_back(decoded[left + 1] * gain);
+    }
+    EXPECT_TRUE(mixed == expected);
+
+    // One that ends gives exactly what is left of it, however it is read.
+    Samples wanted(decoded.size());
+    wanted.resize(OpusStream(tone, 300, false).read(wanted));
+    EXPECT_EQ(wanted.size(), 200 * framesAMillisecond * Mixer::channels);
+    OpusStream stream(tone, 300, false);
+    Samples tail;
+    for (std::size_t buffer = 2; tail.size() < decoded.size(); buffer *= 3) {
+        Samples samples(buffer);
+        samples.resize(stream.read(samples));
+        tail.insert(tail.end(), samples.begin(), samples.end());
+        stream.decodeAhead();
+        if (samples.size() < buffer) {
+            break;
+        }
+    }
+    EXPECT_TRUE(tail == wanted);
+}
+
 TEST_F(MixerTest, NothingClicksEvenOnTheCrestOfAWave) {
     mixer.start(1, tone, 101, 1, false);
     listen(50);

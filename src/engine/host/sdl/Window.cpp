@@ -82,6 +82,13 @@ SDL_Window* openWindow(const Window::Options& options) {
     return window;
 }
 
+// Whether the renderer can draw straight into a window's pixels, which are then shown as they are.
+bool takesOurPixels(const SDL_Surface& surface) {
+    const Uint32 format = surface.format->format;
+    return (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888) &&
+           surface.pitch == surface.w * static_cast<int>(sizeof(std::uint32_t));
+}
+
 void copyPixels(const Renderer& from, const SDL_Rect& rect, SDL_Surface& to) {
     const std::ptrdiff_t row = rect.y;
     const std::ptrdiff_t column = rect.x;
@@ -113,8 +120,13 @@ void Window::present() {
         expose();
         return;
     }
-    if (surface->w != _renderer.width() || surface->h != _renderer.height()) {
-        _renderer.resize(surface->w, surface->h);
+    // SDL makes a new surface when the window's size changes.
+    if (surface->pixels != _surfacePixels || surface->w != _renderer.width() ||
+        surface->h != _renderer.height()) {
+        _surfacePixels = surface->pixels;
+        _drawsOnSurface = takesOurPixels(*surface);
+        _renderer.resize(surface->w, surface->h,
+                         _drawsOnSurface ? static_cast<std::uint32_t*>(surface->pixels) : nullptr);
         expose();
     }
 
@@ -128,11 +140,20 @@ void Window::present() {
         if (const Rect rect = damaged.roundedOut().intersected(whole); !rect.empty()) {
             rects.push_back({static_cast<int>(rect.x), static_cast<int>(rect.y),
                              static_cast<int>(rect.width), static_cast<int>(rect.height)});
-            copyPixels(_renderer, rects.back(), *surface);
+            if (!_drawsOnSurface) {
+                copyPixels(_renderer, rects.back(), *surface);
+            }
         }
     }
     if (!rects.empty()) {
         SDL_UpdateWindowSurfaceRects(_window.get(), rects.data(), static_cast<int>(rects.size()));
+    }
+}
+
+Window::~Window() {
+    // The renderer outlives the window's pixels.
+    if (_drawsOnSurface) {
+        _renderer.resize(_renderer.width(), _renderer.height());
     }
 }
 
@@ -153,7 +174,7 @@ void Window::showIcon(std::string_view svg) {
         return;
     }
     // The system takes pixels whose colours are not multiplied by their alpha.
-    std::vector<std::uint32_t> pixels = raster.pixels();
+    std::vector<std::uint32_t> pixels(raster.pixels().begin(), raster.pixels().end());
     for (std::uint32_t& pixel : pixels) {
         const std::uint32_t alpha = pixel >> 24;
         if (alpha != 0 && alpha != 255) {

@@ -27,6 +27,9 @@ public:
 
     // Throws if there is no display.
     Window(const Options& options, Renderer& renderer);
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    ~Window();
 
     // Draws and shows what has changed.
     void present();
@@ -43,6 +46,9 @@ private:
     Renderer& _renderer;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
     std::unique_ptr<SDL_Cursor, void (*)(SDL_Cursor*)> _hand;
+    // The window's pixels, and whether the renderer draws on them; else they are copied.
+    void* _surfacePixels = nullptr;
+    bool _drawsOnSurface = false;
     bool _exposed = true;
     bool _showsHand = false;
     // A new window waits for its frame, to fit it on the screen.

@@ -54,20 +54,25 @@ RasterPtr RasterCache::getIfItComesBack(const Fingerprint& key,
 bool RasterCache::makeRoomFor(std::uint32_t frames) {
     const Order& kept = _byUse[static_cast<std::size_t>(Keep::WhileItComesBack)];
     while (_comingBackBytes >= _comingBackShare) {
+        // In a frame the kept ones only come back in more frames, and the fewest only grows.
+        if (_fewestKept && *_fewestKept + 2 > frames) {
+            return false;
+        }
         // The one that came back in fewest frames, and of those the largest.
         Entries::iterator fewest = _entries.end();
-        std::uint32_t fewestFrames = frames - 1;
+        std::uint32_t fewestFrames = 0;
         for (const std::uint64_t key : kept) {
             const std::uint32_t its = _asked.at(key).frames;
             const auto found = _entries.find(key);
-            if (its < fewestFrames ||
-                (fewest != _entries.end() && its == fewestFrames &&
+            if (fewest == _entries.end() || its < fewestFrames ||
+                (its == fewestFrames &&
                  found->second.raster->pixels().size() > fewest->second.raster->pixels().size())) {
                 fewest = found;
                 fewestFrames = its;
             }
         }
-        if (fewest == _entries.end()) {
+        if (fewest == _entries.end() || fewestFrames + 2 > frames) {
+            _fewestKept = fewest == _entries.end() ? frames : fewestFrames;
             return false;
         }
         drop(fewest);
@@ -113,6 +118,7 @@ void RasterCache::trim(std::size_t limitBytes) {
         _askings.pop_front();
     }
     _comingBackMade = 0;
+    _fewestKept.reset();
     shed(limitBytes);
     ++_frame;
 }

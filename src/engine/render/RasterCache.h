@@ -7,6 +7,7 @@
 #include <deque>
 #include <functional>
 #include <list>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 
@@ -93,6 +94,8 @@ private:
     std::size_t _comingBackBytes = 0;
     std::size_t _comingBackShare = 0;
     std::size_t _comingBackMade = 0; // in this frame
+    // In how few frames the kept one that came back in fewest did, if this frame has looked.
+    std::optional<std::uint32_t> _fewestKept;
 };
 
 } // namespace engine

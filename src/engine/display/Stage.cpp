@@ -279,7 +279,12 @@ void Stage::setFocus(TextField* field) {
 }
 
 bool Stage::wantsHandCursor() {
-    return std::ranges::any_of(chainAt(_pointer), &Node::handCursor);
+    for (const Node* node = &targetAt(_pointer); node; node = node->parent()) {
+        if (node->handCursor()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace engine

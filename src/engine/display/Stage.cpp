@@ -12,7 +12,8 @@ namespace engine {
 namespace {
 
 TextField* asEditable(Node* node) {
-    auto* field = dynamic_cast<TextField*>(node);
+    auto* field =
+        node && node->leaf() == Node::Leaf::Text ? static_cast<TextField*>(node) : nullptr;
     return field && field->editable() ? field : nullptr;
 }
 

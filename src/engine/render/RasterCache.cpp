@@ -11,45 +11,38 @@ constexpr std::uint64_t comingBack = 125;
 // A frame makes no more of them than this part of their share.
 constexpr std::size_t madeInAFrame = 16;
 
-std::size_t bytesOf(const Raster& raster) {
-    return raster.pixels().size() * sizeof(std::uint32_t);
-}
-
 } // namespace
 
-RasterPtr RasterCache::get(const Fingerprint& key, Keep keep, const std::function<Raster()>& make) {
-    auto found = _entries.find(key.value());
+const RasterPtr* RasterCache::find(std::uint64_t key) {
+    const auto found = _entries.find(key);
     if (found == _entries.end()) {
-        auto raster = std::make_shared<const Raster>(make());
-        _bytes += bytesOf(*raster);
-        Order& order = _byUse[static_cast<std::size_t>(keep)];
-        const auto place = order.insert(order.end(), key.value());
-        found = _entries.emplace(key.value(), Entry{std::move(raster), keep, _frame, place}).first;
+        return nullptr;
     }
     use(found->second);
-    return found->second.raster;
+    return &found->second.raster;
 }
 
-RasterPtr RasterCache::getIfItComesBack(const Fingerprint& key,
-                                        const std::function<Raster()>& make) {
-    if (const auto found = _entries.find(key.value()); found != _entries.end()) {
-        use(found->second);
-        return found->second.raster;
-    }
-    const auto [asked, first] = _asked.try_emplace(key.value(), _frame);
+RasterPtr RasterCache::add(std::uint64_t key, Keep keep, Raster raster) {
+    auto kept = std::make_shared<const Raster>(std::move(raster));
+    _bytes += bytesOf(*kept);
+    Order& order = _byUse[static_cast<std::size_t>(keep)];
+    const auto place = order.insert(order.end(), key);
+    _entries.emplace(key, Entry{kept, keep, _frame, place});
+    return kept;
+}
+
+bool RasterCache::comesBack(std::uint64_t key) {
+    const auto [asked, first] = _asked.try_emplace(key, _frame);
     if (first || _comingBackBytes >= _comingBackShare ||
         _comingBackMade >= _comingBackShare / madeInAFrame) {
         if (first || asked->second != _frame) {
-            _askings.emplace_back(key.value(), _frame);
+            _askings.emplace_back(key, _frame);
         }
         asked->second = _frame;
-        return nullptr;
+        return false;
     }
     _asked.erase(asked);
-    RasterPtr raster = get(key, Keep::WhileItComesBack, make);
-    _comingBackBytes += bytesOf(*raster);
-    _comingBackMade += bytesOf(*raster);
-    return raster;
+    return true;
 }
 
 void RasterCache::use(Entry& entry) {

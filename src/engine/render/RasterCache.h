@@ -5,7 +5,6 @@
 #include <array>
 #include <bit>
 #include <deque>
-#include <functional>
 #include <list>
 #include <string_view>
 #include <unordered_map>
@@ -43,12 +42,30 @@ public:
     // A turned picture is, if it loops.
     enum class Keep { WhileThereIsRoom, WhileShown, WhileItComesBack };
 
-    RasterPtr get(const Fingerprint& key, Keep keep, const std::function<Raster()>& make);
+    template <typename Make>
+    RasterPtr get(const Fingerprint& key, Keep keep, const Make& make) {
+        if (const RasterPtr* raster = find(key.value())) {
+            return *raster;
+        }
+        return add(key.value(), keep, make());
+    }
     // For a picture worth keeping only if it comes back: null the first time it is asked for, and
     // made and kept if it is asked for again within a few seconds while the pictures so kept hold
     // less than their share of the cache. A frame makes few, so that none is slow for them. A kept
     // one that no longer comes back is dropped.
-    RasterPtr getIfItComesBack(const Fingerprint& key, const std::function<Raster()>& make);
+    template <typename Make>
+    RasterPtr getIfItComesBack(const Fingerprint& key, const Make& make) {
+        if (const RasterPtr* raster = find(key.value())) {
+            return *raster;
+        }
+        if (!comesBack(key.value())) {
+            return nullptr;
+        }
+        RasterPtr raster = add(key.value(), Keep::WhileItComesBack, make());
+        _comingBackBytes += bytesOf(*raster);
+        _comingBackMade += bytesOf(*raster);
+        return raster;
+    }
     void setComingBackShare(std::size_t bytes) { _comingBackShare = bytes; }
     // Ends a frame: drops what it did not use, the oldest first, down to the limit.
     void trim(std::size_t limitBytes);
@@ -67,6 +84,14 @@ private:
     };
     using Entries = std::unordered_map<std::uint64_t, Entry>;
 
+    static std::size_t bytesOf(const Raster& raster) {
+        return raster.pixels().size() * sizeof(std::uint32_t);
+    }
+    // The raster kept under the key, which counts as used in this frame; null if there is none.
+    const RasterPtr* find(std::uint64_t key);
+    RasterPtr add(std::uint64_t key, Keep keep, Raster raster);
+    // Whether a picture that may come back, asked for now and not kept, is to be made and kept.
+    bool comesBack(std::uint64_t key);
     void use(Entry& entry);
     void drop(Entries::iterator found);
 

@@ -217,6 +217,6 @@ def within(view: Box, parts: str) -> str:
     prune(root, _IDENTITY, (1.0, False))
     # A gradient that only a left-out shape defined would leave a kept one without its fill.
     missing = _references(root) - _definitions(root)
-    if any(missing & _definitions(child) for child in dropped):
+    if not dropped or any(missing & _definitions(child) for child in dropped):
         return parts
     return "".join(ElementTree.tostring(child, encoding="unicode") for child in root)

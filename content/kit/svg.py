@@ -23,8 +23,9 @@ def _name(text: str) -> str:
     return f"k{zlib.crc32(text.encode()):x}"
 
 
-def _joined(parts) -> str:
-    return "".join(part if isinstance(part, str) else _joined(part) for part in parts)
+def joined(parts) -> str:
+    """Parts are text or lists of it."""
+    return "".join(part if isinstance(part, str) else joined(part) for part in parts)
 
 
 def _element(tag: str, content: str = "", **attributes) -> str:
@@ -116,18 +117,18 @@ def group(*parts, at=(0, 0), scale=1, rotation=0, flip=False, **more) -> str:
         f"translate({at[0]:.2f} {at[1]:.2f}) rotate({rotation:g}) "
         f"scale({-scale if flip else scale:g} {scale:g})"
     )
-    return _element("g", _joined(parts), transform=steps, **more)
+    return _element("g", joined(parts), transform=steps, **more)
 
 
 def mirrored(*parts) -> str:
     """The parts and their reflection about x = 0."""
-    return _joined(parts) + group(*parts, flip=True)
+    return joined(parts) + group(*parts, flip=True)
 
 
 def clipped(shape: str, *parts) -> str:
     """What of the parts lies inside a shape."""
     name = _name(shape)
-    inside = _element("g", _joined(parts), clip_path=f"url(#{name})")
+    inside = _element("g", joined(parts), clip_path=f"url(#{name})")
     return _element("clipPath", shape, id=name) + inside
 
 
@@ -142,7 +143,7 @@ def art(bounds, *parts) -> Art:
     """`bounds` is (left, top, width, height), or one number for a square about the origin."""
     if isinstance(bounds, (int, float)):
         bounds = (-bounds / 2, -bounds / 2, bounds, bounds)
-    return Art(_joined(parts), tuple(bounds))
+    return Art(joined(parts), tuple(bounds))
 
 
 def sized(scale: float, bounds, *parts) -> Art:

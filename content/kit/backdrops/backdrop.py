@@ -2,7 +2,7 @@
 
 from tools.content.scene import Art, Clip
 
-from .. import stage, svg
+from .. import culling, stage, svg
 
 
 class Backdrop:
@@ -29,5 +29,13 @@ class Backdrop:
         scale = max(width / stage.VIEW[2], height / stage.HEIGHT)
         corner = tuple(-scale * middle for middle in stage.CENTRE)
         bounds = (-width / 2, -height / 2, width, height)
-        painting = svg.group(self.painting(), at=corner, scale=scale)
+        # What the crop hides is left out, with a unit to spare at each edge.
+        left, top = (
+            (-side / 2 - origin) / scale - 1 for side, origin in zip((width, height), corner)
+        )
+        right, bottom = (
+            (side / 2 - origin) / scale + 1 for side, origin in zip((width, height), corner)
+        )
+        parts = culling.within((left, top, right, bottom), svg.joined(self.painting()))
+        painting = svg.group(parts, at=corner, scale=scale)
         return svg.art(bounds, svg.clipped(svg.rect(*bounds, "#000", radius), painting))

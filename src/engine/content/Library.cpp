@@ -63,8 +63,13 @@ DefinitionPtr Library::definition(std::string_view symbol) {
     }
     DefinitionPtr definition = entry.definition.lock();
     if (!definition) {
+        // A symbol's file comes in as a load's does, only at once.
+        const bool arriving = !_open[entry.file].lock();
         definition = open(entry.file)->root;
         entry.definition = definition;
+        if (arriving) {
+            announceArrival(std::string(symbol));
+        }
     }
     return definition;
 }

@@ -33,4 +33,7 @@ private:
     std::map<std::string, std::weak_ptr<const SceneFile>> _open;
 };
 
+// Tells the listeners of onSceneArrival() that a scene file has come in.
+void announceArrival(const std::string& name);
+
 } // namespace engine

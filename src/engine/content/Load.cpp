@@ -39,7 +39,7 @@ struct Load::State {
         }
         root = Clip::create(file->root, instance);
         root->setSymbol(path);
-        arrivals.emit(path);
+        announceArrival(path);
         tell(told.onInit, root);
         tell(told.onComplete, root);
     }
@@ -79,6 +79,10 @@ Load::~Load() {
 
 ClipPtr Load::root() const {
     return _state ? _state->root : nullptr;
+}
+
+void announceArrival(const std::string& name) {
+    arrivals.emit(name);
 }
 
 Connection onSceneArrival(Signal<const std::string&>::Handler handler) {

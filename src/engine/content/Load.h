@@ -37,8 +37,8 @@ private:
     std::shared_ptr<State> _state;
 };
 
-// Hears the path of each scene file as its root comes into being, before the load's own handlers:
-// for tools that watch the app.
+// Hears the path of each scene file as its root comes into being, before the load's own handlers,
+// and the name of each library symbol whose file is read for a clip: for tools that watch the app.
 Connection onSceneArrival(Signal<const std::string&>::Handler handler);
 // Hears the path of each scene file that cannot be loaded, before the load's own error handler.
 Connection onSceneFailure(Signal<const std::string&>::Handler handler);

@@ -35,6 +35,7 @@ public:
     explicit Bitmap(Image image) : _image(std::move(image)) {}
 
     const Image& image() const { return _image; }
+    Leaf leaf() const override { return Leaf::Bitmap; }
     Rect boundsUnder(const Matrix& matrix) const override {
         return matrix.apply(Rect{0, 0, _image.width, _image.height});
     }

@@ -19,6 +19,7 @@ public:
     explicit Art(std::shared_ptr<const ArtDefinition> art) : _art(std::move(art)) {}
 
     const ArtDefinition& definition() const { return *_art; }
+    Leaf leaf() const override { return Leaf::Art; }
     Rect boundsUnder(const Matrix& matrix) const override { return matrix.apply(_art->bounds); }
     bool shapeContains(Point local, const Matrix& toStage) const override;
     HitRaster& hitRaster() const { return _hitRaster; }
@@ -34,6 +35,7 @@ public:
     explicit Line(std::shared_ptr<const LineDefinition> line) : _line(std::move(line)) {}
 
     const LineDefinition& definition() const { return *_line; }
+    Leaf leaf() const override { return Leaf::Line; }
     std::vector<Point> drawnPoints() const;
     Rect boundsUnder(const Matrix& matrix) const override;
     // Only as far as it is drawn.

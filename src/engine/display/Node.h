@@ -130,6 +130,10 @@ public:
 
     virtual Container* asContainer() { return nullptr; }
     virtual const Container* asContainer() const { return nullptr; }
+    // What kind of leaf it is, which drawing asks of every leaf in every frame; a container is
+    // none.
+    enum class Leaf { None, Art, Bitmap, Line, Shape, Text };
+    virtual Leaf leaf() const { return Leaf::None; }
 
 protected:
     Node() = default;

@@ -34,6 +34,7 @@ public:
     void clear();
 
     const std::vector<Figure>& figures() const { return _figures; }
+    Leaf leaf() const override { return Leaf::Shape; }
     // Differs between any two shapes that may look different.
     std::uint64_t revision() const { return _revision; }
     Rect boundsUnder(const Matrix& matrix) const override;

@@ -12,7 +12,8 @@ namespace engine {
 namespace {
 
 TextField* asEditable(Node* node) {
-    auto* field = dynamic_cast<TextField*>(node);
+    auto* field =
+        node && node->leaf() == Node::Leaf::Text ? static_cast<TextField*>(node) : nullptr;
     return field && field->editable() ? field : nullptr;
 }
 
@@ -279,7 +280,12 @@ void Stage::setFocus(TextField* field) {
 }
 
 bool Stage::wantsHandCursor() {
-    return std::ranges::any_of(chainAt(_pointer), &Node::handCursor);
+    for (const Node* node = &targetAt(_pointer); node; node = node->parent()) {
+        if (node->handCursor()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace engine

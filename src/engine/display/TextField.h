@@ -17,6 +17,7 @@ public:
     static TextFieldPtr create(std::string text = {}, const TextStyle& style = {});
 
     const std::string& text() const { return _text; }
+    Leaf leaf() const override { return Leaf::Text; }
     void setText(std::string text);
     const TextStyle& style() const { return _style; }
 

@@ -32,11 +32,14 @@ Rect onWholePixels(const Rect& rect) {
 
 // The figure, if the node is a shape of one sharp-cornered rectangle.
 const Shape::Figure* plainRectangle(const Node& node) {
-    const auto* shape = dynamic_cast<const Shape*>(&node);
-    if (!shape || shape->figures().size() != 1) {
+    if (node.leaf() != Node::Leaf::Shape) {
         return nullptr;
     }
-    const Shape::Figure& figure = shape->figures().front();
+    const auto& shape = static_cast<const Shape&>(node);
+    if (shape.figures().size() != 1) {
+        return nullptr;
+    }
+    const Shape::Figure& figure = shape.figures().front();
     return figure.kind == Shape::Figure::Kind::Rectangle && figure.size == 0 ? &figure : nullptr;
 }
 
@@ -279,7 +282,8 @@ void Compositor::addLeaf(const Node& leaf, const Matrix& matrix, const Rect& cli
         }
         return;
     }
-    const auto* bitmap = dynamic_cast<const Bitmap*>(&leaf);
+    const auto* bitmap =
+        leaf.leaf() == Node::Leaf::Bitmap ? static_cast<const Bitmap*>(&leaf) : nullptr;
     const double density = bitmap ? bitmap->image().density : densityFor(matrix, bounds, _density);
     addRaster(bitmap ? bitmap->image().pixels : paintLeaf(leaf, density, _cache),
               matrix * Matrix::translation(bounds.origin()) *

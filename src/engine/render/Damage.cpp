@@ -1,7 +1,6 @@
 #include "engine/render/Damage.h"
 
 #include <algorithm>
-#include <set>
 
 namespace engine {
 
@@ -31,24 +30,31 @@ void include(std::vector<Rect>& damage, Rect rect) {
 
 // Sprites that are in both lists, and in the same order, do no damage; every other one does.
 std::vector<Rect> damageBetween(const Sprites& before, const Sprites& after) {
-    std::set<std::pair<std::uint64_t, std::size_t>> unmatched;
+    // The earlier sprites by fingerprint, and among equal ones by place.
+    std::vector<std::pair<std::uint64_t, std::size_t>> earlier;
+    earlier.reserve(before.size());
     for (std::size_t index = 0; index < before.size(); ++index) {
-        unmatched.emplace(before[index].fingerprint(), index);
+        earlier.emplace_back(before[index].fingerprint(), index);
     }
+    std::ranges::sort(earlier);
+    std::vector<bool> matched(before.size());
     std::vector<Rect> damage;
+    // Each match lies beyond the last, so that what was matched before it is never looked at again.
     std::size_t earliest = 0;
     for (const Sprite& sprite : after) {
         const std::uint64_t fingerprint = sprite.fingerprint();
-        const auto match = unmatched.lower_bound({fingerprint, earliest});
-        if (match != unmatched.end() && match->first == fingerprint) {
+        const auto match = std::ranges::lower_bound(earlier, std::pair{fingerprint, earliest});
+        if (match != earlier.end() && match->first == fingerprint) {
             earliest = match->second + 1;
-            unmatched.erase(match);
+            matched[match->second] = true;
         } else {
             include(damage, sprite.box);
         }
     }
-    for (const auto& [fingerprint, index] : unmatched) {
-        include(damage, before[index].box);
+    for (const auto& [fingerprint, index] : earlier) {
+        if (!matched[index]) {
+            include(damage, before[index].box);
+        }
     }
     return damage;
 }

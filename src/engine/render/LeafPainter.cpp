@@ -136,12 +136,13 @@ void drawSvg(std::string_view document, Canvas& canvas, const Rect& bounds) {
 }
 
 Rect inkBounds(const Node& leaf) {
-    if (const auto* field = dynamic_cast<const TextField*>(&leaf)) {
+    if (leaf.leaf() == Node::Leaf::Text) {
+        const auto* field = static_cast<const TextField*>(&leaf);
         // Tone marks and tails stand out of the line.
         return field->box().grown(field->style().outline + field->style().size * 0.3).roundedOut();
     }
     // Ink that grows keeps its place on the pixel grid.
-    return dynamic_cast<const Art*>(&leaf) ? leaf.localBounds() : leaf.localBounds().roundedOut();
+    return leaf.leaf() == Node::Leaf::Art ? leaf.localBounds() : leaf.localBounds().roundedOut();
 }
 
 RasterPtr paintLeaf(const Node& leaf, double density, RasterCache& cache) {
@@ -161,17 +162,20 @@ RasterPtr paintLeaf(const Node& leaf, double density, RasterCache& cache) {
         });
     };
 
-    if (const auto* art = dynamic_cast<const Art*>(&leaf)) {
-        return cached(Fingerprint().add(art->definition().file), Keep::WhileThereIsRoom,
-                      [&](Canvas& canvas) { drawArt(canvas, art->definition()); });
+    if (leaf.leaf() == Node::Leaf::Art) {
+        const ArtDefinition& art = static_cast<const Art&>(leaf).definition();
+        return cached(Fingerprint().add(art.file), Keep::WhileThereIsRoom,
+                      [&](Canvas& canvas) { drawArt(canvas, art); });
     }
-    if (const auto* field = dynamic_cast<const TextField*>(&leaf)) {
-        return cached(fingerprintOf(*field), Keep::WhileThereIsRoom,
-                      [&](Canvas& canvas) { drawText(canvas, *field); });
+    if (leaf.leaf() == Node::Leaf::Text) {
+        const auto& field = static_cast<const TextField&>(leaf);
+        return cached(fingerprintOf(field), Keep::WhileThereIsRoom,
+                      [&](Canvas& canvas) { drawText(canvas, field); });
     }
-    if (const auto* line = dynamic_cast<const Line*>(&leaf)) {
-        const LineDefinition& pen = line->definition();
-        const std::vector<Point> points = line->drawnPoints();
+    if (leaf.leaf() == Node::Leaf::Line) {
+        const auto& line = static_cast<const Line&>(leaf);
+        const LineDefinition& pen = line.definition();
+        const std::vector<Point> points = line.drawnPoints();
         Fingerprint key = Fingerprint().add(pen.width, pen.color);
         for (const Point point : points) {
             key.add(point.x, point.y);

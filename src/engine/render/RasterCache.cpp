@@ -11,47 +11,39 @@ constexpr std::uint64_t comingBack = 125;
 // A frame makes no more of them than this part of their share.
 constexpr std::size_t madeInAFrame = 16;
 
-std::size_t bytesOf(const Raster& raster) {
-    return raster.pixels().size() * sizeof(std::uint32_t);
-}
-
 } // namespace
 
-RasterPtr RasterCache::get(const Fingerprint& key, Keep keep, const std::function<Raster()>& make) {
-    auto found = _entries.find(key.value());
+const RasterPtr* RasterCache::find(std::uint64_t key) {
+    const auto found = _entries.find(key);
     if (found == _entries.end()) {
-        auto raster = std::make_shared<const Raster>(make());
-        _bytes += bytesOf(*raster);
-        Order& order = _byUse[static_cast<std::size_t>(keep)];
-        const auto place = order.insert(order.end(), key.value());
-        found = _entries.emplace(key.value(), Entry{std::move(raster), keep, _frame, place}).first;
-    }
-    use(found->second);
-    return found->second.raster;
-}
-
-RasterPtr RasterCache::getIfItComesBack(const Fingerprint& key,
-                                        const std::function<Raster()>& make) {
-    auto [asked, first] = _asked.try_emplace(key.value(), Asked{_frame, 0});
-    if (first || asked->second.frame != _frame) {
-        asked->second = {_frame, asked->second.frames + 1};
-        _askings.emplace_back(key.value(), _frame);
-    }
-    if (const auto found = _entries.find(key.value()); found != _entries.end()) {
-        use(found->second);
-        return found->second.raster;
-    }
-    if (asked->second.frames < 2 || _comingBackMade >= _comingBackShare / madeInAFrame ||
-        !makeRoomFor(asked->second.frames)) {
         return nullptr;
     }
-    RasterPtr raster = get(key, Keep::WhileItComesBack, make);
-    _comingBackBytes += bytesOf(*raster);
-    _comingBackMade += bytesOf(*raster);
-    return raster;
+    use(found->second);
+    return &found->second.raster;
 }
 
-bool RasterCache::makeRoomFor(std::uint32_t frames) {
+RasterPtr RasterCache::add(std::uint64_t key, Keep keep, Raster raster) {
+    auto kept = std::make_shared<const Raster>(std::move(raster));
+    _bytes += bytesOf(*kept);
+    Order& order = _byUse[static_cast<std::size_t>(keep)];
+    const auto place = order.insert(order.end(), key);
+    _entries.emplace(key, Entry{kept, keep, _frame, place});
+    return kept;
+}
+
+std::uint32_t RasterCache::askedFor(std::uint64_t key) {
+    const auto [asked, first] = _asked.try_emplace(key, Asked{_frame, 0});
+    if (first || asked->second.frame != _frame) {
+        asked->second = {_frame, asked->second.frames + 1};
+        _askings.emplace_back(key, _frame);
+    }
+    return asked->second.frames;
+}
+
+bool RasterCache::comesBack(std::uint32_t frames) {
+    if (frames < 2 || _comingBackMade >= _comingBackShare / madeInAFrame) {
+        return false;
+    }
     const Order& kept = _byUse[static_cast<std::size_t>(Keep::WhileItComesBack)];
     while (_comingBackBytes >= _comingBackShare) {
         // In a frame the kept ones only come back in more frames, and the fewest only grows.

@@ -5,7 +5,6 @@
 #include <array>
 #include <bit>
 #include <deque>
-#include <functional>
 #include <list>
 #include <optional>
 #include <string_view>
@@ -44,14 +43,33 @@ public:
     // A turned picture is, if it loops.
     enum class Keep { WhileThereIsRoom, WhileShown, WhileItComesBack };
 
-    RasterPtr get(const Fingerprint& key, Keep keep, const std::function<Raster()>& make);
+    template <typename Make>
+    RasterPtr get(const Fingerprint& key, Keep keep, const Make& make) {
+        if (const RasterPtr* raster = find(key.value())) {
+            return *raster;
+        }
+        return add(key.value(), keep, make());
+    }
     // For a picture worth keeping only if it comes back: null the first time it is asked for, and
     // made and kept if it is asked for again within a few seconds. The pictures so kept hold no
     // more than their share of the cache: when it is full, one that came back in more frames of
     // the last few seconds (by two, so that near equals do not take turns) takes the place of the
     // kept one that came back in fewest, for it saves more drawing for its bytes. A frame makes
     // few, so that none is slow for them. A kept one that no longer comes back is dropped.
-    RasterPtr getIfItComesBack(const Fingerprint& key, const std::function<Raster()>& make);
+    template <typename Make>
+    RasterPtr getIfItComesBack(const Fingerprint& key, const Make& make) {
+        const std::uint32_t frames = askedFor(key.value());
+        if (const RasterPtr* raster = find(key.value())) {
+            return *raster;
+        }
+        if (!comesBack(frames)) {
+            return nullptr;
+        }
+        RasterPtr raster = add(key.value(), Keep::WhileItComesBack, make());
+        _comingBackBytes += bytesOf(*raster);
+        _comingBackMade += bytesOf(*raster);
+        return raster;
+    }
     void setComingBackShare(std::size_t bytes) { _comingBackShare = bytes; }
     // Ends a frame: drops what it did not use, the oldest first, down to the limit.
     void trim(std::size_t limitBytes);
@@ -70,11 +88,21 @@ private:
     };
     using Entries = std::unordered_map<std::uint64_t, Entry>;
 
+    static std::size_t bytesOf(const Raster& raster) {
+        return raster.pixels().size() * sizeof(std::uint32_t);
+    }
+    // The raster kept under the key, which counts as used in this frame; null if there is none.
+    const RasterPtr* find(std::uint64_t key);
+    RasterPtr add(std::uint64_t key, Keep keep, Raster raster);
+    // Counts that a picture that may come back is asked for in this frame: in how many frames of
+    // the last few seconds it was.
+    std::uint32_t askedFor(std::uint64_t key);
+    // Whether a picture that may come back, asked for in so many frames and not kept, is to be
+    // made and kept; while their share is full, that drops the kept one that came back in fewest
+    // frames if that is fewer by two.
+    bool comesBack(std::uint32_t frames);
     void use(Entry& entry);
     void drop(Entries::iterator found);
-    // While their share is full, drops the kept picture that came back in fewest frames, if that is
-    // fewer than `frames` by two; whether that left room.
-    bool makeRoomFor(std::uint32_t frames);
 
     Entries _entries;
     // The keys of each kind of entry, the least lately used first, so that a frame's end looks

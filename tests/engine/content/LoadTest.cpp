@@ -100,6 +100,27 @@ TEST_F(LoadTest, TheLibraryReadsASymbolsFileOnlyWhenItIsAskedFor) {
     EXPECT_THROW(createClip("$_none"), std::runtime_error);
 }
 
+TEST_F(LoadTest, ScenesAndSymbolsFilesAreToldAsTheyArrive) {
+    write("library.json", R"({"$_film": {"clip": "film.scene"}, "$_song": {"sound": "a.ogg"}})");
+    write("film.scene", film);
+    write("a.scene", film);
+    _runtime.reset();
+    _runtime.emplace(_host, Runtime::Options{_folder, _folder / "data", {0, 0, 1024, 768}});
+    std::vector<std::string> arrived;
+    const Connection told =
+        onSceneArrival([&](const std::string& name) { arrived.push_back(name); });
+
+    const Load load("a.scene", {});
+    tick();
+    ClipPtr clip = createClip("$_film");
+    createClip("$_film"); // its file is still in
+    findSound("$_song");
+    EXPECT_THAT(arrived, ElementsAre("a.scene", "$_film"));
+    clip = {};
+    createClip("$_film"); // read again
+    EXPECT_THAT(arrived, ElementsAre("a.scene", "$_film", "$_film"));
+}
+
 TEST_F(LoadTest, ABadFileIsOneErrorThatNamesItAndItsFault) {
     const std::vector<std::pair<std::string, std::string>> cases{
         {"", "parse error"},

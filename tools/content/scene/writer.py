@@ -11,6 +11,7 @@ from ..sound import Sound
 from .clip import Clip, Track
 from .leaves import Art, Box, Line, Text
 from .motion import REST
+from .opacity import without_layers
 
 FORMAT = 1
 _ADDED = ("x", "y", "rotation")  # a motion adds to these, and multiplies the others
@@ -55,15 +56,14 @@ class Output:
         return (self.folder / name).exists()
 
     def art(self, document: str) -> str:
+        try:
+            expat.ParserCreate().Parse(document, True)
+        except expat.ExpatError as error:
+            near = document[max(0, error.offset - 60) : error.offset + 60]
+            raise ContentError(f"art is not well-formed SVG ({error}): {near}") from None
+        document = without_layers(document)
         name = f"art/{digest(document)}.svg"
-        if not self._has(name):
-            try:
-                expat.ParserCreate().Parse(document, True)
-            except expat.ExpatError as error:
-                near = document[max(0, error.offset - 60) : error.offset + 60]
-                raise ContentError(f"art is not well-formed SVG ({error}): {near}") from None
-            self.write(name, document.encode())
-        return name
+        return name if self._has(name) else self.write(name, document.encode())
 
     def sound(self, sound: Sound) -> str:
         name = f"sounds/{sound.path.name}"

@@ -5,10 +5,20 @@
 
 #include <SDL.h>
 
+#include <utility>
+
 namespace engine::sdl {
+
+namespace {
+
+// How long the cursor may lag behind a button that comes under a still pointer, in milliseconds.
+constexpr std::uint64_t cursorPatience = 100;
+
+} // namespace
 
 // SDL reports the first finger as a mouse, so finger events need no handling of their own.
 void Input::handle(const SDL_Event& event) {
+    _heardSinceCursor = true;
     switch (event.type) {
     case SDL_QUIT:
         host().exit();
@@ -41,7 +51,13 @@ void Input::handle(const SDL_Event& event) {
 }
 
 void Input::settle() {
-    _window.showHandCursor(_hovering && _stage.wantsHandCursor());
+    // Finding what lies under the pointer walks the stage. Whatever the user did is answered at
+    // once; what moves under a still pointer, a little later.
+    const std::uint64_t now = SDL_GetTicks64();
+    if (std::exchange(_heardSinceCursor, false) || now - _cursorChosen >= cursorPatience) {
+        _window.showHandCursor(_hovering && _stage.wantsHandCursor());
+        _cursorChosen = now;
+    }
     _keyboard.settle(_window.stageToWindow());
 }
 

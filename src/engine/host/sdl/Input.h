@@ -34,6 +34,9 @@ private:
     bool _hovering = false;
     bool _focused = true;
     bool _visible = true;
+    // Whether an event came since the cursor was last chosen, and when that was.
+    bool _heardSinceCursor = true;
+    std::uint64_t _cursorChosen = 0;
 };
 
 } // namespace engine::sdl

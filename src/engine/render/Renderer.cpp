@@ -16,7 +16,7 @@ namespace {
 // The cache holds as many pixels as this many stages.
 constexpr double cachedStages = 9;
 // Of which turned pictures that come back may hold so many.
-constexpr double turnedStages = 3;
+constexpr double turnedStages = 1.5;
 // A pixel at least this opaque is part of a picture's shape; a fainter fringe or haze is not.
 constexpr std::uint32_t coveringAlpha = 0x20;
 

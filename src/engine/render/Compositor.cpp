@@ -151,14 +151,22 @@ void Compositor::addRaster(RasterPtr raster, Matrix matrix, const Rect& clip, Sp
 
 // A turned picture that comes back, as those of a looping animation do, is turned once into a
 // raster of its own, and from then on copied. That gives the same pixels as turning it each time,
-// for paintTurned() only moves a picture by the whole pixels of its shift.
+// for paintTurned() only moves a picture by the whole pixels of its shift. A turned picture is
+// placed on a grid of a quarter of a pixel, cached or not, so that one that bobs as it sways comes
+// back at a few places rather than at a new one each frame; it moves by an eighth of a pixel at
+// most, which does not show.
 bool Compositor::turnInAdvance(RasterPtr& raster, Matrix& matrix) {
-    const auto onGrid = [](double number) { return std::round(number * 65536) / 65536; };
-    const Point whole{std::floor(onGrid(matrix.tx)), std::floor(onGrid(matrix.ty))};
+    constexpr double steps = 4; // of a pixel
+    matrix.tx = std::round(matrix.tx * steps) / steps;
+    matrix.ty = std::round(matrix.ty * steps) / steps;
+    const Point whole{std::floor(matrix.tx), std::floor(matrix.ty)};
     Matrix local = matrix;
-    local.tx = onGrid(matrix.tx) - whole.x;
-    local.ty = onGrid(matrix.ty) - whole.y;
-    const Rect extent = local.apply(raster->area().grown(0.5)).roundedOut();
+    local.tx = matrix.tx - whole.x;
+    local.ty = matrix.ty - whole.y;
+    // A sample reads the two pixels around it in each direction, so that the picture's ink reaches
+    // half a pixel beyond its pixels; past that it is clear, and the raster needs no room for it.
+    const Rect ink = inkBounds(*raster);
+    const Rect extent = ink.empty() ? Rect{} : local.apply(ink.grown(0.5)).roundedOut();
     if (extent.empty() || extent.width * extent.height > maxRasterPixels || !local.invertible()) {
         return false;
     }

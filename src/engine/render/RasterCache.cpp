@@ -31,17 +31,44 @@ RasterPtr RasterCache::add(std::uint64_t key, Keep keep, Raster raster) {
     return kept;
 }
 
-bool RasterCache::comesBack(std::uint64_t key) {
-    const auto [asked, first] = _asked.try_emplace(key, _frame);
-    if (first || _comingBackBytes >= _comingBackShare ||
-        _comingBackMade >= _comingBackShare / madeInAFrame) {
-        if (first || asked->second != _frame) {
-            _askings.emplace_back(key, _frame);
-        }
-        asked->second = _frame;
+std::uint32_t RasterCache::askedFor(std::uint64_t key) {
+    const auto [asked, first] = _asked.try_emplace(key, Asked{_frame, 0});
+    if (first || asked->second.frame != _frame) {
+        asked->second = {_frame, asked->second.frames + 1};
+        _askings.emplace_back(key, _frame);
+    }
+    return asked->second.frames;
+}
+
+bool RasterCache::comesBack(std::uint32_t frames) {
+    if (frames < 2 || _comingBackMade >= _comingBackShare / madeInAFrame) {
         return false;
     }
-    _asked.erase(asked);
+    const Order& kept = _byUse[static_cast<std::size_t>(Keep::WhileItComesBack)];
+    while (_comingBackBytes >= _comingBackShare) {
+        // In a frame the kept ones only come back in more frames, and the fewest only grows.
+        if (_fewestKept && *_fewestKept + 2 > frames) {
+            return false;
+        }
+        // The one that came back in fewest frames, and of those the largest.
+        Entries::iterator fewest = _entries.end();
+        std::uint32_t fewestFrames = 0;
+        for (const std::uint64_t key : kept) {
+            const std::uint32_t its = _asked.at(key).frames;
+            const auto found = _entries.find(key);
+            if (fewest == _entries.end() || its < fewestFrames ||
+                (its == fewestFrames &&
+                 found->second.raster->pixels().size() > fewest->second.raster->pixels().size())) {
+                fewest = found;
+                fewestFrames = its;
+            }
+        }
+        if (fewest == _entries.end() || fewestFrames + 2 > frames) {
+            _fewestKept = fewest == _entries.end() ? frames : fewestFrames;
+            return false;
+        }
+        drop(fewest);
+    }
     return true;
 }
 
@@ -76,13 +103,14 @@ void RasterCache::trim(std::size_t limitBytes) {
     dropWhile(Keep::WhileItComesBack,
               [this](std::uint64_t lastUsed) { return lastUsed + comingBack < _frame; });
     while (!_askings.empty() && _askings.front().second + comingBack < _frame) {
-        const auto [key, frame] = _askings.front();
-        if (const auto asked = _asked.find(key); asked != _asked.end() && asked->second == frame) {
+        const auto asked = _asked.find(_askings.front().first);
+        if (--asked->second.frames == 0) {
             _asked.erase(asked);
         }
         _askings.pop_front();
     }
     _comingBackMade = 0;
+    _fewestKept.reset();
     shed(limitBytes);
     ++_frame;
 }

@@ -6,6 +6,7 @@
 #include <bit>
 #include <deque>
 #include <list>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 
@@ -50,15 +51,18 @@ public:
         return add(key.value(), keep, make());
     }
     // For a picture worth keeping only if it comes back: null the first time it is asked for, and
-    // made and kept if it is asked for again within a few seconds while the pictures so kept hold
-    // less than their share of the cache. A frame makes few, so that none is slow for them. A kept
-    // one that no longer comes back is dropped.
+    // made and kept if it is asked for again within a few seconds. The pictures so kept hold no
+    // more than their share of the cache: when it is full, one that came back in more frames of
+    // the last few seconds (by two, so that near equals do not take turns) takes the place of the
+    // kept one that came back in fewest, for it saves more drawing for its bytes. A frame makes
+    // few, so that none is slow for them. A kept one that no longer comes back is dropped.
     template <typename Make>
     RasterPtr getIfItComesBack(const Fingerprint& key, const Make& make) {
+        const std::uint32_t frames = askedFor(key.value());
         if (const RasterPtr* raster = find(key.value())) {
             return *raster;
         }
-        if (!comesBack(key.value())) {
+        if (!comesBack(frames)) {
             return nullptr;
         }
         RasterPtr raster = add(key.value(), Keep::WhileItComesBack, make());
@@ -90,8 +94,13 @@ private:
     // The raster kept under the key, which counts as used in this frame; null if there is none.
     const RasterPtr* find(std::uint64_t key);
     RasterPtr add(std::uint64_t key, Keep keep, Raster raster);
-    // Whether a picture that may come back, asked for now and not kept, is to be made and kept.
-    bool comesBack(std::uint64_t key);
+    // Counts that a picture that may come back is asked for in this frame: in how many frames of
+    // the last few seconds it was.
+    std::uint32_t askedFor(std::uint64_t key);
+    // Whether a picture that may come back, asked for in so many frames and not kept, is to be
+    // made and kept; while their share is full, that drops the kept one that came back in fewest
+    // frames if that is fewer by two.
+    bool comesBack(std::uint32_t frames);
     void use(Entry& entry);
     void drop(Entries::iterator found);
 
@@ -99,15 +108,22 @@ private:
     // The keys of each kind of entry, the least lately used first, so that a frame's end looks
     // only at what it drops.
     std::array<Order, 3> _byUse;
-    // When each picture that may come back was last asked for, while it is not kept.
-    std::unordered_map<std::uint64_t, std::uint64_t> _asked;
-    // Every time one was asked for, key and frame, the earliest first.
+    // Of each picture that may come back, kept or not, the last frame that asked for it and how
+    // many of the last few seconds' frames did.
+    struct Asked {
+        std::uint64_t frame;
+        std::uint32_t frames;
+    };
+    std::unordered_map<std::uint64_t, Asked> _asked;
+    // Every frame that asked for one, key and frame, the earliest first.
     std::deque<std::pair<std::uint64_t, std::uint64_t>> _askings;
     std::uint64_t _frame = 0;
     std::size_t _bytes = 0;
     std::size_t _comingBackBytes = 0;
     std::size_t _comingBackShare = 0;
     std::size_t _comingBackMade = 0; // in this frame
+    // In how few frames the kept one that came back in fewest did, if this frame has looked.
+    std::optional<std::uint32_t> _fewestKept;
 };
 
 } // namespace engine

@@ -94,6 +94,37 @@ TEST_F(RendererTest, ATurnedPictureIsSmoothAndInPlace) {
     EXPECT_EQ(at(300, 300) & 0xFF, 0xFFU);
 }
 
+TEST_F(RendererTest, ATurnedPictureThatComesBackIsCopiedWithThePixelsOfTurningIt) {
+    // Ink of every kind amid clear margins, which the copy leaves out.
+    auto pixels = std::make_shared<Raster>(60, 40);
+    for (int y = 12; y < 30; ++y) {
+        for (int x = 20; x < 45; ++x) {
+            pixels->pixels()[y * 60 + x] = (x + y) % 3 != 0 ? 0xFF00FF00 : 0x80400000;
+        }
+    }
+    const BitmapPtr bitmap = Bitmap::create({pixels, 60, 40, 1});
+    stage().add(bitmap);
+    // Off the grid on which turned pictures are placed, and faded in one step.
+    const auto place = [&](int step) {
+        bitmap->setPosition({150.3 + step * 0.13, 120.7 - step * 0.29});
+        bitmap->setRotation(20 + step * 7);
+        bitmap->setAlpha(step == 1 ? 0.6 : 1);
+    };
+    std::vector<std::vector<std::uint32_t>> turned;
+    for (int step = 0; step < 3; ++step) {
+        place(step);
+        turned.push_back(picture());
+    }
+    const std::size_t cached = renderer().cachedBytes();
+    for (int round = 0; round < 2; ++round) {
+        for (int step = 0; step < 3; ++step) {
+            place(step);
+            EXPECT_TRUE(picture() == turned[step]) << "step " << step << " of round " << round;
+        }
+    }
+    EXPECT_GT(renderer().cachedBytes(), cached);
+}
+
 TEST(TurnedTest, EveryPathGivesThePixelsOfThePlainest) {
     // Premultiplied pixels of every kind, opaque, half covered and clear, beside a flat opaque
     // block, clear margins, a clear row and a narrow stem, which the faster paths skip or copy.

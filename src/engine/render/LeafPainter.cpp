@@ -66,8 +66,9 @@ public:
         _wake.notify_one();
     }
 
-    // Waits for every picture asked for. What went wrong is told in the order they were asked
-    // for, as drawing them one by one would.
+    // Waits for every picture asked for. Pictures that could not be drawn are reported in the
+    // order they were asked for, as drawing them one by one would; then the first other error is
+    // thrown.
     void finish() {
         if (_pending.empty()) {
             return;
@@ -84,13 +85,10 @@ public:
         }
         std::exception_ptr thrown;
         for (const std::shared_ptr<Job>& job : std::exchange(_pending, {})) {
-            if (thrown) {
-                continue;
-            }
             if (job->fault) {
                 reportFault(*job->fault);
             }
-            thrown = job->thrown;
+            thrown = thrown ? thrown : job->thrown;
         }
         if (thrown) {
             std::rethrow_exception(thrown);

@@ -132,7 +132,8 @@ private:
 
     void keep(double time, double wallTime, double ticking) {
         if (!_arrived.empty()) {
-            _arrivalTimes.push_back({_arrived.front(), _arrived.size(), time});
+            // What a child waits for: pictures are drawn on other threads too.
+            _arrivalTimes.push_back({_arrived.front(), _arrived.size(), wallTime});
             return;
         }
         _ticks.add(time);
@@ -188,11 +189,12 @@ bool reportArrivals(const std::vector<Arrival>& arrivals) {
             }
         }
         const double budget = pages ? 250 : 80;
-        report(pages ? fmt::format("a picture book's pages arriving ({} books), the slowest: {} "
+        report(pages ? fmt::format("a picture book's pages arriving ({} books, by the wall), the "
+                                   "slowest: {} "
                                    "files from {}",
                                    count, worst.files, worst.path)
-                     : fmt::format("a scene arriving ({} of them), the slowest: {}", count,
-                                   worst.path),
+                     : fmt::format("a scene arriving ({} of them, by the wall), the slowest: {}",
+                                   count, worst.path),
                milliseconds(worst.milliseconds), fmt::format("{:.0f} ms", budget),
                worst.milliseconds < budget);
         met = met && worst.milliseconds < budget;
@@ -202,15 +204,18 @@ bool reportArrivals(const std::vector<Arrival>& arrivals) {
 
 bool reportTicks(const TimedApp& app, int pixelWidth, int pixelHeight, double budget) {
     const double p99 = app.ticks().percentile(0.99);
-    const double slowest = app.ticks().max();
+    // What a child waits for: pictures are drawn on other threads too.
+    const double slowest = app.wallTicks().max();
     report(
         fmt::format("a tick with its drawing at {}x{}, 99th percentile", pixelWidth, pixelHeight),
         milliseconds(p99), fmt::format("{:g} ms", budget), p99 < budget);
-    report(fmt::format("the slowest tick at {}x{}: no dropped frame", pixelWidth, pixelHeight),
+    report(fmt::format("the slowest tick at {}x{} by the wall: no dropped frame", pixelWidth,
+                       pixelHeight),
            milliseconds(slowest), fmt::format("{:.0f} ms", slowestTick), slowest < slowestTick);
-    fmt::print("      ({} ticks of CPU time: median {}; of wall time: 99th percentile {})\n",
+    fmt::print("      ({} ticks of the drawing thread's CPU time: median {}, slowest {}; of wall "
+               "time: 99th percentile {})\n",
                app.ticks().size(), milliseconds(app.ticks().percentile(0.5)),
-               milliseconds(app.wallTicks().percentile(0.99)));
+               milliseconds(app.ticks().max()), milliseconds(app.wallTicks().percentile(0.99)));
     for (const auto& [state, slow] : app.slow()) {
         fmt::print("      over the budget in {}: {} ticks, {} ticking and {} drawing\n", state,
                    slow.count, milliseconds(slow.ticking / slow.count),

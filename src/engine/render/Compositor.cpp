@@ -172,6 +172,7 @@ bool Compositor::turnInAdvance(RasterPtr& raster, Matrix& matrix) {
     }
     const RasterPtr source = raster;
     RasterPtr turned = _cache.getIfItComesBack(Fingerprint().add(source->id(), local), [&] {
+        finishPainting();
         const int width = static_cast<int>(extent.width);
         const int height = static_cast<int>(extent.height);
         Raster own(width, height);
@@ -293,6 +294,7 @@ void Compositor::addLeaf(const Node& leaf, const Matrix& matrix, const Rect& cli
 
 Sprite Compositor::compose(const Sprites& parts, const Rect& area, const Filters& filters,
                            const Sprites* mask) {
+    finishPainting();
     Fingerprint key = Fingerprint().add(area.width, area.height, std::uint64_t{parts.size()});
     for (const Sprites* list : {&parts, mask}) {
         for (std::size_t n = 0; list && n < list->size(); ++n) {

@@ -12,7 +12,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <mutex>
 #include <numbers>
+#include <optional>
+#include <thread>
 
 namespace engine {
 
@@ -20,11 +26,159 @@ namespace {
 
 constexpr double pi = std::numbers::pi;
 
-void drawArt(Canvas& canvas, const ArtDefinition& art) {
+// What is wrong with a picture that could not be drawn, to be reported.
+std::optional<std::string> tryDrawArt(Canvas& canvas, const ArtDefinition& art) {
     try {
         drawSvg(readFile(art.file), canvas, art.bounds);
     } catch (const std::runtime_error& error) {
-        reportFault(art.file + ": the picture is missing or damaged: " + error.what());
+        return art.file + ": the picture is missing or damaged: " + error.what();
+    }
+    return std::nullopt;
+}
+
+// Pictures are read and drawn on a few threads of their own while the frame is put together,
+// each into its own raster, which nothing reads until finishPainting().
+class ArtPainters {
+public:
+    explicit ArtPainters(int threads) { setThreads(threads); }
+    ArtPainters(const ArtPainters&) = delete;
+    ArtPainters& operator=(const ArtPainters&) = delete;
+    ~ArtPainters() { stop(); }
+
+    int threads() const { return static_cast<int>(_threads.size()); }
+
+    void setThreads(int count) {
+        finish();
+        stop();
+        _stopping = false;
+        for (int n = 0; n < count; ++n) {
+            _threads.emplace_back([this] { work(); });
+        }
+    }
+
+    void add(RasterPtr raster, const ArtDefinition& art, const Matrix& placed) {
+        auto job = std::make_shared<Job>(std::move(raster), art, placed);
+        _pending.push_back(job);
+        {
+            const std::lock_guard lock(_mutex);
+            _queue.push_back(std::move(job));
+        }
+        _wake.notify_one();
+    }
+
+    // Waits for every picture asked for. Pictures that could not be drawn are reported in the
+    // order they were asked for, as drawing them one by one would; then the first other error is
+    // thrown.
+    void finish() {
+        if (_pending.empty()) {
+            return;
+        }
+        // What no thread has begun is drawn here.
+        while (const std::shared_ptr<Job> job = next(false)) {
+            run(*job);
+        }
+        {
+            std::unique_lock lock(_mutex);
+            _finished.wait(lock, [this] {
+                return std::ranges::all_of(_pending, [](const auto& job) { return job->done; });
+            });
+        }
+        std::exception_ptr thrown;
+        for (const std::shared_ptr<Job>& job : std::exchange(_pending, {})) {
+            if (job->fault) {
+                reportFault(*job->fault);
+            }
+            thrown = thrown ? thrown : job->thrown;
+        }
+        if (thrown) {
+            std::rethrow_exception(thrown);
+        }
+    }
+
+private:
+    struct Job {
+        Job(RasterPtr raster, ArtDefinition art, const Matrix& placed)
+            : raster(std::move(raster)), art(std::move(art)), placed(placed) {}
+        RasterPtr raster;
+        ArtDefinition art;
+        Matrix placed;
+        std::optional<std::string> fault;
+        std::exception_ptr thrown;
+        bool done = false; // guarded by _mutex
+    };
+
+    // The next picture that no thread has begun, if any; a thread waits for one.
+    std::shared_ptr<Job> next(bool wait) {
+        std::unique_lock lock(_mutex);
+        if (wait) {
+            _wake.wait(lock, [this] { return _stopping || !_queue.empty(); });
+        }
+        if (_queue.empty()) {
+            return nullptr;
+        }
+        std::shared_ptr<Job> job = std::move(_queue.front());
+        _queue.pop_front();
+        return job;
+    }
+
+    void run(Job& job) {
+        try {
+            // The raster is the job's alone until it is done.
+            Canvas canvas(const_cast<Raster&>(*job.raster));
+            canvas.transform(job.placed);
+            job.fault = tryDrawArt(canvas, job.art);
+        } catch (...) {
+            job.thrown = std::current_exception();
+        }
+        {
+            const std::lock_guard lock(_mutex);
+            job.done = true;
+        }
+        _finished.notify_all();
+    }
+
+    void work() {
+        while (const std::shared_ptr<Job> job = next(true)) {
+            run(*job);
+        }
+    }
+
+    void stop() {
+        {
+            const std::lock_guard lock(_mutex);
+            _stopping = true;
+        }
+        _wake.notify_all();
+        for (std::thread& thread : _threads) {
+            thread.join();
+        }
+        _threads.clear();
+    }
+
+    std::mutex _mutex;
+    std::condition_variable _wake;
+    std::condition_variable _finished;
+    std::deque<std::shared_ptr<Job>> _queue;    // not yet begun
+    std::vector<std::shared_ptr<Job>> _pending; // not yet finished; of the drawing thread alone
+    bool _stopping = false;
+    std::vector<std::thread> _threads;
+};
+
+// A core is left to the drawing thread; more threads than these seldom find work in one frame.
+int defaultPainterThreads() {
+    constexpr int most = 4;
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    return std::clamp(cores - 1, 0, most);
+}
+
+ArtPainters& artPainters() {
+    static ArtPainters painters(defaultPainterThreads());
+    return painters;
+}
+
+void drawArt(Canvas& canvas, const ArtDefinition& art) {
+    if (const std::optional<std::string> fault = tryDrawArt(canvas, art)) {
+        reportFault(*fault);
     }
 }
 
@@ -135,6 +289,18 @@ void drawSvg(std::string_view document, Canvas& canvas, const Rect& bounds) {
     }
 }
 
+void finishPainting() {
+    artPainters().finish();
+}
+
+int paintingThreads() {
+    return artPainters().threads();
+}
+
+void setPaintingThreads(int count) {
+    artPainters().setThreads(count);
+}
+
 Rect inkBounds(const Node& leaf) {
     if (leaf.leaf() == Node::Leaf::Text) {
         const auto* field = static_cast<const TextField*>(&leaf);
@@ -148,15 +314,20 @@ Rect inkBounds(const Node& leaf) {
 RasterPtr paintLeaf(const Node& leaf, double density, RasterCache& cache) {
     using Keep = RasterCache::Keep;
     const Rect bounds = inkBounds(leaf);
+    const auto blank = [&] {
+        const Rect size = Rect{0, 0, bounds.width * density, bounds.height * density}.roundedOut();
+        return Raster(static_cast<int>(size.width), static_cast<int>(size.height));
+    };
+    const auto placing = [&](const Raster& raster) {
+        return Matrix::scaling(fitted(bounds.width, raster.width(), density),
+                               fitted(bounds.height, raster.height(), density)) *
+               Matrix::translation(bounds.origin() * -1);
+    };
     const auto cached = [&](Fingerprint key, Keep keep, const auto& draw) {
         return cache.get(key.add(bounds, density), keep, [&] {
-            const Rect size =
-                Rect{0, 0, bounds.width * density, bounds.height * density}.roundedOut();
-            Raster raster(static_cast<int>(size.width), static_cast<int>(size.height));
+            Raster raster = blank();
             Canvas canvas(raster);
-            canvas.transform(Matrix::scaling(fitted(bounds.width, raster.width(), density),
-                                             fitted(bounds.height, raster.height(), density)) *
-                             Matrix::translation(bounds.origin() * -1));
+            canvas.transform(placing(raster));
             draw(canvas);
             return raster;
         });
@@ -164,8 +335,22 @@ RasterPtr paintLeaf(const Node& leaf, double density, RasterCache& cache) {
 
     if (leaf.leaf() == Node::Leaf::Art) {
         const ArtDefinition& art = static_cast<const Art&>(leaf).definition();
-        return cached(Fingerprint().add(art.file), Keep::WhileThereIsRoom,
-                      [&](Canvas& canvas) { drawArt(canvas, art); });
+        const Fingerprint key = Fingerprint().add(art.file);
+        ArtPainters& painters = artPainters();
+        if (painters.threads() == 0) {
+            return cached(key, Keep::WhileThereIsRoom,
+                          [&](Canvas& canvas) { drawArt(canvas, art); });
+        }
+        bool made = false;
+        RasterPtr raster =
+            cache.get(Fingerprint(key).add(bounds, density), Keep::WhileThereIsRoom, [&] {
+                made = true;
+                return blank();
+            });
+        if (made) {
+            painters.add(raster, art, placing(*raster));
+        }
+        return raster;
     }
     if (leaf.leaf() == Node::Leaf::Text) {
         const auto& field = static_cast<const TextField&>(leaf);

@@ -11,7 +11,16 @@ Rect inkBounds(const Node& leaf);
 // Draws an SVG document, given as text, to fill `bounds`. Throws if it cannot be read.
 void drawSvg(std::string_view document, Canvas& canvas, const Rect& bounds);
 
-// The raster of a leaf's ink bounds, at `density` pixels to a unit.
+// The raster of a leaf's ink bounds, at `density` pixels to a unit. Art may still be being drawn
+// on other threads when it is handed out: whatever reads pixels calls finishPainting() first.
 RasterPtr paintLeaf(const Node& leaf, double density, RasterCache& cache);
+
+// Waits until all art handed out is drawn. A picture that cannot be drawn is reported then, and
+// anything else that went wrong is thrown then, as drawing it at once would have.
+void finishPainting();
+
+// How many threads draw art beside the drawing thread. With none, art is drawn at once.
+int paintingThreads();
+void setPaintingThreads(int count);
 
 } // namespace engine

@@ -78,6 +78,7 @@ std::vector<Rect> Renderer::draw() {
     State& state = *_state;
     const Rect screen = state.screen.area();
     Sprites sprites = Compositor(state.cache, _view, _view.a).flatten(_stage, _view, screen);
+    finishPainting();
     sprites.insert(sprites.begin(), {nullptr, {}, Color{0x000000}, screen});
 
     std::vector<Rect> damage = std::exchange(state.whole, false)
@@ -115,6 +116,7 @@ Image Renderer::snapshot(const Node& node, const Rect& area, std::optional<Color
         Matrix::scaling(density, density) * Matrix::translation(area.origin() * -1);
     Sprites sprites = Compositor(_state->cache, matrix * node.stageMatrix().inverted(), density)
                           .flatten(node, matrix, pixels);
+    finishPainting();
     if (ground) {
         sprites.insert(sprites.begin(), {nullptr, {}, *ground, pixels});
     }
@@ -146,6 +148,7 @@ bool Renderer::covers(const Node& picture, Point local, const Matrix& toStage) {
         }
         last = {raster, density};
     }
+    finishPainting();
     return opaqueAt(*raster, (local - bounds.origin()) * density);
 }
 

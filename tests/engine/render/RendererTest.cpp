@@ -1,8 +1,11 @@
 #include "support/EngineTest.h"
 
+#include "engine/render/LeafPainter.h"
 #include "engine/render/Raster.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Turned.h"
+
+#include <fmt/core.h>
 
 namespace {
 
@@ -256,6 +259,38 @@ TEST_F(RendererTest, DrawingTheDamageGivesTheSamePixelsAsDrawingEverything) {
         renderer().invalidate();
         ASSERT_TRUE(picture() == patched) << "in round " << round;
     }
+}
+
+// Pictures drawn beside the drawing thread look, and fail, as those drawn on it one by one.
+TEST_F(RendererTest, PicturesThatCannotBeDrawnAreReportedInTheOrderAskedForOnAnyThreads) {
+    const int threads = paintingThreads();
+    std::vector<std::vector<std::uint32_t>> pictures;
+    for (const int count : {0, 4}) {
+        SCOPED_TRACE(count);
+        setPaintingThreads(count);
+        // Files of their own, so that nothing comes from the cache.
+        const auto file = [count](const char* name) {
+            return fmt::format("{}{}.svg", name, count);
+        };
+        write(file("dot"), R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 9 9">
+                              <circle cx="4" cy="4" r="4" fill="green"/></svg>)");
+        write(file("broken"), "<svg");
+        const auto art = [&](const char* name, int x) {
+            return fmt::format(R"({{"type":"art","file":"{}","bounds":[{},0,80,80]}})", file(name),
+                               x);
+        };
+        const ClipPtr shown = scene({art("missing", 0), art("dot", 100), art("broken", 200),
+                                     art("dot", 300), R"({"type":"clip","frames":1,"tracks":[
+                                     {"def":0},{"def":1},{"def":2},{"def":3}]})"});
+        pictures.push_back(picture());
+        EXPECT_THAT(std::exchange(_faults, {}),
+                    testing::ElementsAre(testing::HasSubstr(file("missing")),
+                                         testing::HasSubstr(file("broken"))));
+        shown->removeFromParent();
+    }
+    setPaintingThreads(threads);
+    EXPECT_TRUE(pictures.front() == pictures.back());
+    EXPECT_FALSE(pictures.front() == picture());
 }
 
 TEST_F(RendererTest, AStillScreenDrawsNothingAndASmallChangeLittle) {

@@ -165,6 +165,8 @@ bool Compositor::turnInAdvance(RasterPtr& raster, Matrix& matrix) {
     local.ty = matrix.ty - whole.y;
     // A sample reads the two pixels around it in each direction, so that the picture's ink reaches
     // half a pixel beyond its pixels; past that it is clear, and the raster needs no room for it.
+    // Its ink is known once its pixels are drawn.
+    finishPainting();
     const Rect ink = inkBounds(*raster);
     const Rect extent = ink.empty() ? Rect{} : local.apply(ink.grown(0.5)).roundedOut();
     if (extent.empty() || extent.width * extent.height > maxRasterPixels || !local.invertible()) {
@@ -172,7 +174,6 @@ bool Compositor::turnInAdvance(RasterPtr& raster, Matrix& matrix) {
     }
     const RasterPtr source = raster;
     RasterPtr turned = _cache.getIfItComesBack(Fingerprint().add(source->id(), local), [&] {
-        finishPainting();
         const int width = static_cast<int>(extent.width);
         const int height = static_cast<int>(extent.height);
         Raster own(width, height);

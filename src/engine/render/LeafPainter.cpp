@@ -11,6 +11,9 @@
 #include <librsvg/rsvg.h>
 
 #include <algorithm>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <cmath>
 #include <condition_variable>
 #include <deque>
@@ -140,7 +143,20 @@ private:
     void work() {
         while (const std::shared_ptr<Job> job = next(true)) {
             run(*job);
+#if defined(__GLIBC__)
+            // What parsing freed stays in this thread's own arena; it is given back before the
+            // thread waits, so that drawing beside the main thread keeps no more than drawing on
+            // it.
+            if (idle()) {
+                malloc_trim(0);
+            }
+#endif
         }
+    }
+
+    bool idle() {
+        const std::lock_guard lock(_mutex);
+        return _queue.empty();
     }
 
     void stop() {

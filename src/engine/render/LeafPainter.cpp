@@ -11,7 +11,17 @@
 #include <librsvg/rsvg.h>
 
 #include <algorithm>
-#if defined(__GLIBC__)
+// A sanitizer's allocator keeps its own arenas, which glibc's trim must not touch.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define GLYPHORA_OWN_ALLOCATOR 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define GLYPHORA_OWN_ALLOCATOR 1
+#endif
+#if defined(__GLIBC__) && !defined(GLYPHORA_OWN_ALLOCATOR)
+#define GLYPHORA_TRIM_ARENAS 1
 #include <malloc.h>
 #endif
 #include <cmath>
@@ -143,7 +153,7 @@ private:
     void work() {
         while (const std::shared_ptr<Job> job = next(true)) {
             run(*job);
-#if defined(__GLIBC__)
+#if defined(GLYPHORA_TRIM_ARENAS)
             // What parsing freed stays in this thread's own arena; it is given back before the
             // thread waits, so that drawing beside the main thread keeps no more than drawing on
             // it.

@@ -65,6 +65,12 @@ Rect extentOf(const Sprites& sprites) {
     return extent;
 }
 
+// Whether pixels under the matrix are copied onto whole pixels, not sampled.
+bool copies(const Matrix& matrix) {
+    return std::abs(matrix.a) == 1 && std::abs(matrix.d) == 1 && matrix.b == 0 && matrix.c == 0 &&
+           matrix.tx == std::round(matrix.tx) && matrix.ty == std::round(matrix.ty);
+}
+
 // Whether the sprite paints every pixel of the area opaquely.
 bool hides(const Sprite& sprite, const Rect& area) {
     const Rect& box = sprite.box;
@@ -75,9 +81,8 @@ bool hides(const Sprite& sprite, const Rect& area) {
         return false;
     }
     // A copy onto whole pixels covers just its box; anything sampled may leave its edges open.
-    return !sprite.raster || (matrix.a == 1 && matrix.d == 1 && matrix.b == 0 && matrix.c == 0 &&
-                              matrix.tx == std::round(matrix.tx) &&
-                              matrix.ty == std::round(matrix.ty) && sprite.raster->opaque());
+    return !sprite.raster ||
+           (matrix.a == 1 && matrix.d == 1 && copies(matrix) && sprite.raster->opaque());
 }
 
 Matrix pressedLook(const Node& node) {
@@ -96,6 +101,17 @@ double densityFor(const Matrix& matrix, const Rect& bounds, double viewDensity) 
     return std::min({viewDensity * std::exp2(step / 2),
                      maxRasterSide / std::max(bounds.width, bounds.height),
                      std::sqrt(maxRasterPixels / (bounds.width * bounds.height))});
+}
+
+Rect Sprite::reach() const {
+    if (!raster) {
+        return box;
+    }
+    const Rect& ink = raster->ink();
+    if (ink.empty()) {
+        return {};
+    }
+    return box.intersected(matrix.apply(copies(matrix) ? ink : ink.grown(0.5)).roundedOut());
 }
 
 std::uint64_t Sprite::fingerprint(Point origin) const {
@@ -119,7 +135,9 @@ void paint(const Sprites& sprites, const Rect& area, Raster& target, Point origi
     }
     for (; first != sprites.end(); ++first) {
         const Sprite& sprite = *first;
-        const Rect part = sprite.box.intersected(area);
+        // Only the pixels about a picture's ink are read and blended, for it paints nothing where
+        // it is clear.
+        const Rect part = sprite.reach().intersected(area);
         if (part.empty()) {
             continue;
         }
@@ -167,7 +185,7 @@ bool Compositor::turnInAdvance(RasterPtr& raster, Matrix& matrix) {
     // half a pixel beyond its pixels; past that it is clear, and the raster needs no room for it.
     // Its ink is known once its pixels are drawn.
     finishPainting();
-    const Rect ink = inkBounds(*raster);
+    const Rect& ink = raster->ink();
     const Rect extent = ink.empty() ? Rect{} : local.apply(ink.grown(0.5)).roundedOut();
     if (extent.empty() || extent.width * extent.height > maxRasterPixels || !local.invertible()) {
         return false;

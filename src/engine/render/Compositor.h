@@ -13,6 +13,10 @@ struct Sprite {
     Rect box;
     bool turned = false; // its raster holds a turned picture, copied onto whole pixels
 
+    // The pixels that it can change: those of its box about its raster's ink. A sample reads the
+    // pixels around it, so that ink reaches half a pixel further unless it is copied onto whole
+    // pixels. Its raster's pixels are to be final.
+    Rect reach() const;
     // Equal for two sprites that draw the same, each seen from its `origin`.
     std::uint64_t fingerprint(Point origin = {}) const;
 };

@@ -13,6 +13,9 @@ double areaOf(const Rect& rect) {
 // Two rectangles that overlap become one where that draws no more than both would; otherwise both
 // are drawn, what they share twice, which gives the same pixels.
 void include(std::vector<Rect>& damage, Rect rect) {
+    if (rect.empty()) {
+        return;
+    }
     const auto touched = [&] {
         return std::ranges::find_if(damage, [&](const Rect& other) {
             return other.overlaps(rect) &&
@@ -48,12 +51,12 @@ std::vector<Rect> damageBetween(const Sprites& before, const Sprites& after) {
             earliest = match->second + 1;
             matched[match->second] = true;
         } else {
-            include(damage, sprite.box);
+            include(damage, sprite.reach());
         }
     }
     for (const auto& [fingerprint, index] : earlier) {
         if (!matched[index]) {
-            include(damage, before[index].box);
+            include(damage, before[index].reach());
         }
     }
     return damage;

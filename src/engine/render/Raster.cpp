@@ -74,6 +74,30 @@ const std::vector<Raster::Span>& Raster::inkRows() const {
     return _inkRows;
 }
 
+const Rect& Raster::ink() const {
+    if (_ink) {
+        return *_ink;
+    }
+    int left = _width;
+    int right = 0;
+    int top = -1;
+    int bottom = 0;
+    const std::vector<Raster::Span>& rows = inkRows();
+    for (int row = 0; row < _height; ++row) {
+        const Raster::Span& span = rows[static_cast<std::size_t>(row)];
+        if (span.first < span.last) {
+            left = std::min(left, span.first);
+            right = std::max(right, span.last);
+            top = top < 0 ? row : top;
+            bottom = row + 1;
+        }
+    }
+    _ink = top < 0 ? Rect{}
+                   : Rect{static_cast<double>(left), static_cast<double>(top),
+                          static_cast<double>(right - left), static_cast<double>(bottom - top)};
+    return *_ink;
+}
+
 void Raster::writePng(const std::string& file) const {
     const cairo_status_t status = cairo_surface_write_to_png(surfaceOf(*this).get(), file.c_str());
     if (status != CAIRO_STATUS_SUCCESS) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -41,6 +42,9 @@ public:
         int last; // past it
     };
     const std::vector<Span>& inkRows() const;
+    // The smallest rectangle outside which every pixel is clear; empty if all are. Asked once the
+    // pixels are final, it looks only once.
+    const Rect& ink() const;
 
     void writePng(const std::string& file) const;
 
@@ -52,6 +56,7 @@ private:
     std::span<std::uint32_t> _pixels;
     mutable signed char _opaque = -1;   // not yet known
     mutable std::vector<Span> _inkRows; // empty while not yet known
+    mutable std::optional<Rect> _ink;
 };
 
 using RasterPtr = std::shared_ptr<const Raster>;

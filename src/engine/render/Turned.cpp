@@ -415,26 +415,6 @@ PaintInside insidePainter(TurnedPath path) {
 
 } // namespace
 
-Rect inkBounds(const Raster& source) {
-    int left = source.width();
-    int right = 0;
-    int top = -1;
-    int bottom = 0;
-    const std::vector<Raster::Span>& rows = source.inkRows();
-    for (int row = 0; row < source.height(); ++row) {
-        const Raster::Span& span = rows[static_cast<std::size_t>(row)];
-        if (span.first < span.last) {
-            left = std::min(left, span.first);
-            right = std::max(right, span.last);
-            top = top < 0 ? row : top;
-            bottom = row + 1;
-        }
-    }
-    return top < 0 ? Rect{}
-                   : Rect{static_cast<double>(left), static_cast<double>(top),
-                          static_cast<double>(right - left), static_cast<double>(bottom - top)};
-}
-
 std::vector<TurnedPath> turnedPaths() {
     std::vector<TurnedPath> paths{TurnedPath::Plain};
 #if defined(GLYPHORA_X86)

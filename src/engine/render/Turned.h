@@ -16,9 +16,6 @@ class Raster;
 void paintTurned(const Raster& source, const Matrix& matrix, double alpha, const Rect& area,
                  std::uint32_t* target, int width, int height, int stride);
 
-// The smallest rectangle of `source`'s pixels outside which all is clear; empty if it all is.
-Rect inkBounds(const Raster& source);
-
 // The ways of painting that this processor runs, the plainest first and the fastest last. Each
 // gives the same pixels; paintTurned() takes the fastest.
 enum class TurnedPath { Plain, Sse2, Avx2 };

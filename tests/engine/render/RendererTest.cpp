@@ -304,4 +304,25 @@ TEST_F(RendererTest, AStillScreenDrawsNothingAndASmallChangeLittle) {
     EXPECT_LT(damage.front().width, 130);
 }
 
+TEST_F(RendererTest, APicturesClearMarginsDoNoDamage) {
+    write("speck.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">
+                          <circle cx="50" cy="50" r="5" fill="green"/></svg>)");
+    const ClipPtr shown = scene({R"({"type":"art","file":"speck.svg","bounds":[0,0,200,200]})",
+                                 R"({"type":"clip","frames":1,"tracks":[{"def":0}]})"});
+    tick();
+    renderer().draw();
+    // Copied onto whole pixels, then sampled.
+    for (const auto& [x, scale] : {std::pair{3.0, 1.0}, {-4.0, 1.06}}) {
+        shown->setX(x);
+        shown->setScale(scale);
+        const std::vector<Rect> damage = renderer().draw();
+        ASSERT_EQ(damage.size(), 1U) << x;
+        EXPECT_LT(damage.front().width, 50) << x;
+        EXPECT_LT(damage.front().height, 50) << x;
+        const auto patched = picture();
+        renderer().invalidate();
+        EXPECT_TRUE(picture() == patched) << x;
+    }
+}
+
 } // namespace

@@ -272,16 +272,45 @@ void paintInsideSse2(const Walk& walk, int first, int last, std::uint32_t* out) 
 #define GLYPHORA_AVX2 __attribute__((target("avx2")))
 GLYPHORA_LANE_SUMS(Avx2, __m256i, _mm256, GLYPHORA_AVX2)
 
-// Four of the pixels, each channel in a lane, blended onto those under them.
-GLYPHORA_AVX2 inline __m256i blendAvx2(__m256i upperLeft, __m256i upperRight, __m256i lowerLeft,
-                                       __m256i lowerRight, __m256i across, __m256i down,
+// The corners of eight pixels, as cornersAvx2() gives them.
+struct CornersAvx2 {
+    __m256i upperLeft, upperRight, lowerLeft, lowerRight;
+};
+
+// Of eight pixels, the four that the low or the high half of each 128-bit lane holds, each channel
+// in a lane.
+template <bool high>
+GLYPHORA_AVX2 inline __m256i halfAvx2(__m256i pixels) {
+    const __m256i zero = _mm256_setzero_si256();
+    return high ? _mm256_unpackhi_epi8(pixels, zero) : _mm256_unpacklo_epi8(pixels, zero);
+}
+
+// Four of the samples, mixed from their corners by the fractions `across` and `down` of each
+// sample's lane, each channel in a lane.
+template <bool high>
+GLYPHORA_AVX2 inline __m256i sampleAvx2(const CornersAvx2& corners, __m256i across, __m256i down) {
+    // A sample's fraction into the four lanes of its channels.
+    const __m256i spread =
+        high ? _mm256_setr_epi8(8, -1, 8, -1, 8, -1, 8, -1, 12, -1, 12, -1, 12, -1, 12, -1, 8, -1,
+                                8, -1, 8, -1, 8, -1, 12, -1, 12, -1, 12, -1, 12, -1)
+             : _mm256_setr_epi8(0, -1, 0, -1, 0, -1, 0, -1, 4, -1, 4, -1, 4, -1, 4, -1, 0, -1, 0,
+                                -1, 0, -1, 0, -1, 4, -1, 4, -1, 4, -1, 4, -1);
+    const __m256i weight = _mm256_shuffle_epi8(across, spread);
+    return mixLanesAvx2(
+        mixLanesAvx2(halfAvx2<high>(corners.upperLeft), halfAvx2<high>(corners.upperRight), weight),
+        mixLanesAvx2(halfAvx2<high>(corners.lowerLeft), halfAvx2<high>(corners.lowerRight), weight),
+        _mm256_shuffle_epi8(down, spread));
+}
+
+// The same four samples, faded to `opacity` and blended onto the pixels `under` them.
+template <bool high>
+GLYPHORA_AVX2 inline __m256i blendAvx2(const CornersAvx2& corners, __m256i across, __m256i down,
                                        std::uint32_t opacity, __m256i under) {
-    __m256i pixel = mixLanesAvx2(mixLanesAvx2(upperLeft, upperRight, across),
-                                 mixLanesAvx2(lowerLeft, lowerRight, across), down);
+    __m256i pixel = sampleAvx2<high>(corners, across, down);
     if (opacity != 255) {
         pixel = scaleLanesAvx2(pixel, _mm256_set1_epi16(static_cast<short>(opacity)));
     }
-    return overLanesAvx2(pixel, under);
+    return overLanesAvx2(pixel, halfAvx2<high>(under));
 }
 
 // The left and the right corners of eight pixels in one row of the picture, given where each
@@ -305,17 +334,8 @@ GLYPHORA_AVX2 inline void cornersAvx2(const std::uint32_t* row, const int at[8],
 // Eight pixels at a time, every corner of each inside the picture. Those past `last` in the final
 // eight are left as they are.
 GLYPHORA_AVX2 void paintInsideAvx2(const Walk& walk, int first, int last, std::uint32_t* out) {
-    const __m256i zero = _mm256_setzero_si256();
     const __m256i lowByte = _mm256_set1_epi32(0xFF);
     const __m256i counting = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-    // A pixel's weight into the four lanes of its channels, for the pixels that unpacking the low
-    // and the high half of each 128-bit lane gives.
-    const __m256i spreadLow =
-        _mm256_setr_epi8(0, -1, 0, -1, 0, -1, 0, -1, 4, -1, 4, -1, 4, -1, 4, -1, 0, -1, 0, -1, 0,
-                         -1, 0, -1, 4, -1, 4, -1, 4, -1, 4, -1);
-    const __m256i spreadHigh =
-        _mm256_setr_epi8(8, -1, 8, -1, 8, -1, 8, -1, 12, -1, 12, -1, 12, -1, 12, -1, 8, -1, 8, -1,
-                         8, -1, 8, -1, 12, -1, 12, -1, 12, -1, 12, -1);
     // Inside the picture u and v fit 32 bits, and so do the sums that step from one to the next.
     const auto lanes = [](std::int64_t number) { return static_cast<int>(number); };
     __m256i us =
@@ -336,61 +356,36 @@ GLYPHORA_AVX2 void paintInsideAvx2(const Walk& walk, int first, int last, std::u
                                      _mm256_srai_epi32(us, fractionBits)));
         alignas(32) int at[8];
         _mm256_store_si256(reinterpret_cast<__m256i*>(at), index);
-        __m256i upperLeft, upperRight, lowerLeft, lowerRight;
-        cornersAvx2(walk.pixels, at, upperLeft, upperRight);
-        cornersAvx2(walk.pixels + walk.width, at, lowerLeft, lowerRight);
-        upperLeft = _mm256_and_si256(upperLeft, wanted);
-        upperRight = _mm256_and_si256(upperRight, wanted);
-        lowerLeft = _mm256_and_si256(lowerLeft, wanted);
-        lowerRight = _mm256_and_si256(lowerRight, wanted);
-        const __m256i any = _mm256_or_si256(_mm256_or_si256(upperLeft, upperRight),
-                                            _mm256_or_si256(lowerLeft, lowerRight));
+        CornersAvx2 corners;
+        cornersAvx2(walk.pixels, at, corners.upperLeft, corners.upperRight);
+        cornersAvx2(walk.pixels + walk.width, at, corners.lowerLeft, corners.lowerRight);
+        for (__m256i* corner :
+             {&corners.upperLeft, &corners.upperRight, &corners.lowerLeft, &corners.lowerRight}) {
+            *corner = _mm256_and_si256(*corner, wanted);
+        }
+        const __m256i any = _mm256_or_si256(_mm256_or_si256(corners.upperLeft, corners.upperRight),
+                                            _mm256_or_si256(corners.lowerLeft, corners.lowerRight));
         auto* target = reinterpret_cast<int*>(out + x);
+        const __m256i across = _mm256_and_si256(_mm256_srli_epi32(us, 8), lowByte);
+        const __m256i down = _mm256_and_si256(_mm256_srli_epi32(vs, 8), lowByte);
         // Where every corner is opaque, so is the sample, and nothing under it shows; where they
         // are also alike, the sample is that colour.
-        const __m256i all = _mm256_and_si256(_mm256_and_si256(upperLeft, upperRight),
-                                             _mm256_and_si256(lowerLeft, lowerRight));
+        const __m256i all =
+            _mm256_and_si256(_mm256_and_si256(corners.upperLeft, corners.upperRight),
+                             _mm256_and_si256(corners.lowerLeft, corners.lowerRight));
         if (opaque &&
             _mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_srli_epi32(all, 24), lowByte)) == -1) {
-            if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(any, all)) == -1) {
-                _mm256_storeu_si256(reinterpret_cast<__m256i*>(target), all);
-            } else {
-                const __m256i across = _mm256_and_si256(_mm256_srli_epi32(us, 8), lowByte);
-                const __m256i down = _mm256_and_si256(_mm256_srli_epi32(vs, 8), lowByte);
-                const __m256i low =
-                    mixLanesAvx2(mixLanesAvx2(_mm256_unpacklo_epi8(upperLeft, zero),
-                                              _mm256_unpacklo_epi8(upperRight, zero),
-                                              _mm256_shuffle_epi8(across, spreadLow)),
-                                 mixLanesAvx2(_mm256_unpacklo_epi8(lowerLeft, zero),
-                                              _mm256_unpacklo_epi8(lowerRight, zero),
-                                              _mm256_shuffle_epi8(across, spreadLow)),
-                                 _mm256_shuffle_epi8(down, spreadLow));
-                const __m256i high =
-                    mixLanesAvx2(mixLanesAvx2(_mm256_unpackhi_epi8(upperLeft, zero),
-                                              _mm256_unpackhi_epi8(upperRight, zero),
-                                              _mm256_shuffle_epi8(across, spreadHigh)),
-                                 mixLanesAvx2(_mm256_unpackhi_epi8(lowerLeft, zero),
-                                              _mm256_unpackhi_epi8(lowerRight, zero),
-                                              _mm256_shuffle_epi8(across, spreadHigh)),
-                                 _mm256_shuffle_epi8(down, spreadHigh));
-                _mm256_storeu_si256(reinterpret_cast<__m256i*>(target),
-                                    _mm256_packus_epi16(low, high));
-            }
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(target),
+                                _mm256_movemask_epi8(_mm256_cmpeq_epi32(any, all)) == -1
+                                    ? all
+                                    : _mm256_packus_epi16(sampleAvx2<false>(corners, across, down),
+                                                          sampleAvx2<true>(corners, across, down)));
         } else if (!_mm256_testz_si256(any, any)) {
-            const __m256i across = _mm256_and_si256(_mm256_srli_epi32(us, 8), lowByte);
-            const __m256i down = _mm256_and_si256(_mm256_srli_epi32(vs, 8), lowByte);
             const __m256i under = _mm256_maskload_epi32(target, wanted);
-            const __m256i low = blendAvx2(
-                _mm256_unpacklo_epi8(upperLeft, zero), _mm256_unpacklo_epi8(upperRight, zero),
-                _mm256_unpacklo_epi8(lowerLeft, zero), _mm256_unpacklo_epi8(lowerRight, zero),
-                _mm256_shuffle_epi8(across, spreadLow), _mm256_shuffle_epi8(down, spreadLow),
-                walk.opacity, _mm256_unpacklo_epi8(under, zero));
-            const __m256i high = blendAvx2(
-                _mm256_unpackhi_epi8(upperLeft, zero), _mm256_unpackhi_epi8(upperRight, zero),
-                _mm256_unpackhi_epi8(lowerLeft, zero), _mm256_unpackhi_epi8(lowerRight, zero),
-                _mm256_shuffle_epi8(across, spreadHigh), _mm256_shuffle_epi8(down, spreadHigh),
-                walk.opacity, _mm256_unpackhi_epi8(under, zero));
-            _mm256_maskstore_epi32(target, wanted, _mm256_packus_epi16(low, high));
+            _mm256_maskstore_epi32(
+                target, wanted,
+                _mm256_packus_epi16(blendAvx2<false>(corners, across, down, walk.opacity, under),
+                                    blendAvx2<true>(corners, across, down, walk.opacity, under)));
         }
         us = _mm256_add_epi32(us, stepU);
         vs = _mm256_add_epi32(vs, stepV);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 
 namespace engine {
@@ -28,6 +29,12 @@ Surface surfaceOf(const Raster& raster) {
 cairo_matrix_t onFixedPointGrid(const Matrix& m) {
     const auto snap = [](double number) { return std::round(number * 32768) / 32768; };
     return {snap(m.a), snap(m.b), snap(m.c), snap(m.d), snap(m.tx), snap(m.ty)};
+}
+
+// Whether the matrix only moves by whole pixels.
+bool isWholeShift(const Matrix& m) {
+    return m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1 && m.tx == std::round(m.tx) &&
+           m.ty == std::round(m.ty);
 }
 
 std::uint64_t nextId() {
@@ -133,17 +140,25 @@ void Canvas::paint(const Raster& source, const Matrix& matrix, double alpha, con
                    bool turned) {
     cairo_matrix_t place;
     cairo_get_matrix(_context, &place);
+    const bool moved = place.xx == 1 && place.yy == 1 && place.xy == 0 && place.yx == 0;
+    const Point shift{place.x0, place.y0};
     const bool ours =
         std::abs(matrix.b) > 1e-9 || std::abs(matrix.c) > 1e-9 || (turned && alpha < 1);
-    if (ours && place.xx == 1 && place.yy == 1 && place.xy == 0 && place.yx == 0) {
+    if (ours && moved) {
         cairo_surface_t* surface = cairo_get_target(_context);
         cairo_surface_flush(surface);
-        const Point shift{place.x0, place.y0};
         paintTurned(source, Matrix::translation(shift) * matrix, alpha, area.moved(shift),
                     reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface)),
                     cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface),
                     cairo_image_surface_get_stride(surface) / 4);
         cairo_surface_mark_dirty(surface);
+        return;
+    }
+    const Matrix onTarget = Matrix::translation(shift) * matrix;
+    const Rect part = area.moved(shift);
+    if (alpha >= 1 && moved && isWholeShift(onTarget) && part == part.roundedOut() &&
+        source.opaque()) {
+        copyOpaque(source, onTarget, part);
         return;
     }
     cairo_save(_context);
@@ -155,6 +170,33 @@ void Canvas::paint(const Raster& source, const Matrix& matrix, double alpha, con
     cairo_pattern_set_filter(cairo_get_source(_context), CAIRO_FILTER_BILINEAR);
     cairo_paint_with_alpha(_context, alpha);
     cairo_restore(_context);
+}
+
+// Over what lies under it, an opaque picture on whole pixels leaves its own pixels; they are
+// copied row by row, which is much quicker than blending them.
+void Canvas::copyOpaque(const Raster& source, const Matrix& matrix, const Rect& area) {
+    cairo_surface_t* surface = cairo_get_target(_context);
+    cairo_surface_flush(surface);
+    auto* target = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface));
+    const int stride = cairo_image_surface_get_stride(surface) / 4;
+    const Rect bounds{0, 0, static_cast<double>(cairo_image_surface_get_width(surface)),
+                      static_cast<double>(cairo_image_surface_get_height(surface))};
+    const Rect part = area.intersected(bounds).intersected(matrix.apply(source.area()));
+    if (!part.empty()) {
+        const int left = static_cast<int>(part.x);
+        const int top = static_cast<int>(part.y);
+        const int width = static_cast<int>(part.width);
+        const int shiftX = static_cast<int>(matrix.tx);
+        const int shiftY = static_cast<int>(matrix.ty);
+        for (int y = top; y < top + static_cast<int>(part.height); ++y) {
+            const std::uint32_t* from = source.pixels().data() +
+                                        static_cast<std::ptrdiff_t>(y - shiftY) * source.width() +
+                                        (left - shiftX);
+            std::memcpy(target + static_cast<std::ptrdiff_t>(y) * stride + left, from,
+                        static_cast<std::size_t>(width) * sizeof(std::uint32_t));
+        }
+    }
+    cairo_surface_mark_dirty(surface);
 }
 
 void Canvas::stroke(const std::vector<Point>& points, double width, Color color) {

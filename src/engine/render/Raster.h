@@ -81,6 +81,8 @@ public:
     void stroke(const std::vector<Point>& points, double width, Color color);
 
 private:
+    void copyOpaque(const Raster& source, const Matrix& matrix, const Rect& area);
+
     _cairo* _context;
 };
 

@@ -188,6 +188,44 @@ TEST(TurnedTest, EveryPathGivesThePixelsOfThePlainest) {
     EXPECT_TRUE(painted);
 }
 
+TEST(CanvasTest, AnOpaquePictureOnWholePixelsLeavesItsOwnPixels) {
+    Raster source(13, 9);
+    for (std::size_t n = 0; n < source.pixels().size(); ++n) {
+        source.pixels()[n] = 0xFF000000 | static_cast<std::uint32_t>(n * 2654435761U >> 8);
+    }
+    constexpr int side = 20;
+    // Placed inside, across each edge of the target, and with the canvas moved.
+    const std::vector<std::tuple<Point, Rect, Point>> cases{
+        {{3, 4}, {0, 0, side, side}, {0, 0}},  {{-5, 15}, {0, 0, side, side}, {0, 0}},
+        {{12, -3}, {2, 1, 15, 6}, {0, 0}},     {{3, 4}, {5, 6, 4, 2}, {-2, 3}},
+        {{30, 4}, {0, 0, side, side}, {0, 0}}, {{7, 7}, {9, 0, 30, 30}, {1, 1}},
+    };
+    for (const auto& [shift, area, moved] : cases) {
+        Raster target(side, side);
+        std::ranges::fill(target.pixels(), 0xFF102030);
+        {
+            Canvas canvas(target);
+            canvas.transform(Matrix::translation(moved));
+            canvas.paint(source, Matrix::translation(shift), 1, area);
+        }
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side; ++x) {
+                const Point local{x - moved.x, y - moved.y};
+                const int column = static_cast<int>(local.x - shift.x);
+                const int row = static_cast<int>(local.y - shift.y);
+                const bool inside = area.contains(local + Point{0.5, 0.5}) && column >= 0 &&
+                                    row >= 0 && column < source.width() && row < source.height();
+                const std::uint32_t expected =
+                    inside
+                        ? source.pixels()[static_cast<std::size_t>(row * source.width() + column)]
+                        : 0xFF102030;
+                ASSERT_EQ(target.pixels()[static_cast<std::size_t>(y * side + x)], expected)
+                    << "case " << &shift - &std::get<0>(cases[0]) << " at " << x << "," << y;
+            }
+        }
+    }
+}
+
 TEST_F(RendererTest, WhatLiesUnderAPictureShowsThroughItsHolesAndItsFading) {
     auto pixels = std::make_shared<Raster>(50, 50);
     std::ranges::fill(pixels->pixels(), 0xFF00FF00);

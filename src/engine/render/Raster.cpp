@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 
@@ -105,6 +106,78 @@ const Rect& Raster::ink() const {
     return *_ink;
 }
 
+Raster Raster::paintedInRuns(int width, int height, const RowPainter& paintRow) {
+    const std::size_t most =
+        static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 2 / sizeof(Run);
+    std::vector<Run> runs;
+    std::vector<std::uint32_t> rowRuns{0};
+    std::vector<std::uint32_t> row(static_cast<std::size_t>(width));
+    const bool fits = width <= 0xFFFF;
+    for (int y = 0; fits && y < height && runs.size() <= most; ++y) {
+        std::ranges::fill(row, 0);
+        paintRow(row.data(), y);
+        for (int x = 0; x < width;) {
+            const int first = x;
+            while (x < width &&
+                   row[static_cast<std::size_t>(x)] == row[static_cast<std::size_t>(first)]) {
+                ++x;
+            }
+            if (const std::uint32_t pixel = row[static_cast<std::size_t>(first)]; pixel != 0) {
+                runs.push_back({pixel, static_cast<std::uint16_t>(first),
+                                static_cast<std::uint16_t>(x - first)});
+            }
+        }
+        rowRuns.push_back(static_cast<std::uint32_t>(runs.size()));
+    }
+    if (fits && runs.size() <= most) {
+        return {width, height, runs, rowRuns};
+    }
+    Raster raster(width, height);
+    for (int y = 0; y < height; ++y) {
+        paintRow(raster._own.data() + static_cast<std::ptrdiff_t>(y) * width, y);
+    }
+    return raster;
+}
+
+// Kept at their size, for a cache counts what they take. What is asked of the pixels is known from
+// the runs.
+Raster::Raster(int width, int height, std::span<const Run> runs,
+               std::span<const std::uint32_t> rowRuns)
+    : _width(width), _height(height), _id(nextId()), _packed(true), _runs(runs.begin(), runs.end()),
+      _rowRuns(rowRuns.begin(), rowRuns.end()) {
+    bool opaque = true;
+    _inkRows.reserve(static_cast<std::size_t>(height));
+    for (int y = 0; y < height; ++y) {
+        const std::span<const Run> row = this->runs(y);
+        int covered = 0;
+        for (const Run& run : row) {
+            covered += run.length;
+            opaque = opaque && run.pixel >= 0xFF000000;
+        }
+        opaque = opaque && covered == width;
+        _inkRows.push_back(row.empty()
+                               ? Span{0, 0}
+                               : Span{row.front().first, row.back().first + row.back().length});
+    }
+    _opaque = opaque ? 1 : 0;
+}
+
+Raster Raster::unpacked() const {
+    Raster raster(_width, _height);
+    for (int y = 0; y < _height; ++y) {
+        std::uint32_t* row = raster._own.data() + static_cast<std::ptrdiff_t>(y) * _width;
+        for (const Run& run : runs(y)) {
+            std::fill_n(row + run.first, run.length, run.pixel);
+        }
+    }
+    return raster;
+}
+
+std::size_t Raster::bytes() const {
+    return _packed ? _runs.size() * sizeof(Run) + _rowRuns.size() * sizeof(std::uint32_t)
+                   : _pixels.size() * sizeof(std::uint32_t);
+}
+
 void Raster::writePng(const std::string& file) const {
     const cairo_status_t status = cairo_surface_write_to_png(surfaceOf(*this).get(), file.c_str());
     if (status != CAIRO_STATUS_SUCCESS) {
@@ -138,6 +211,10 @@ void Canvas::fill(const Rect& area, Color color) {
 
 void Canvas::paint(const Raster& source, const Matrix& matrix, double alpha, const Rect& area,
                    bool turned) {
+    if (source.isPacked()) {
+        paintPacked(source, matrix, alpha, area, turned);
+        return;
+    }
     cairo_matrix_t place;
     cairo_get_matrix(_context, &place);
     const bool moved = place.xx == 1 && place.yy == 1 && place.xy == 0 && place.yx == 0;
@@ -194,6 +271,69 @@ void Canvas::copyOpaque(const Raster& source, const Matrix& matrix, const Rect& 
                                         (left - shiftX);
             std::memcpy(target + static_cast<std::ptrdiff_t>(y) * stride + left, from,
                         static_cast<std::size_t>(width) * sizeof(std::uint32_t));
+        }
+    }
+    cairo_surface_mark_dirty(surface);
+}
+
+namespace {
+
+// `pixel` over `under`, with the compositing library's sums: each channel of what is under it
+// times what the pixel leaves of it, rounded, plus the pixel's own, at most 255. Two channels are
+// worked at a time, each in 16 bits.
+std::uint32_t over(std::uint32_t pixel, std::uint32_t under) {
+    constexpr std::uint32_t low = 0x00FF00FF;
+    const std::uint32_t left = 255 - (pixel >> 24);
+    const auto pair = [left](std::uint32_t channels, std::uint32_t own) {
+        const std::uint32_t product = channels * left + 0x00800080;
+        const std::uint32_t sum = (((product + ((product >> 8) & low)) >> 8) & low) + own;
+        return (sum | (0x01000100 - ((sum >> 8) & 0x00010001))) & low;
+    };
+    return pair(under & low, pixel & low) | pair((under >> 8) & low, (pixel >> 8) & low) << 8;
+}
+
+} // namespace
+
+// A packed picture on whole pixels at full strength is painted from its runs: an opaque run is
+// filled, a clear one skipped, and each pixel of a translucent one laid over what is under it as
+// the compositing library lays it. Anything else is painted from its pixels, unpacked.
+void Canvas::paintPacked(const Raster& source, const Matrix& matrix, double alpha, const Rect& area,
+                         bool turned) {
+    cairo_matrix_t place;
+    cairo_get_matrix(_context, &place);
+    const bool moved = place.xx == 1 && place.yy == 1 && place.xy == 0 && place.yx == 0;
+    const Matrix onTarget = Matrix::translation({place.x0, place.y0}) * matrix;
+    const Rect wanted = area.moved({place.x0, place.y0});
+    if (alpha < 1 || !moved || !isWholeShift(onTarget) || !(wanted == wanted.roundedOut())) {
+        paint(source.unpacked(), matrix, alpha, area, turned);
+        return;
+    }
+    cairo_surface_t* surface = cairo_get_target(_context);
+    cairo_surface_flush(surface);
+    auto* target = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface));
+    const int stride = cairo_image_surface_get_stride(surface) / 4;
+    const Rect bounds{0, 0, static_cast<double>(cairo_image_surface_get_width(surface)),
+                      static_cast<double>(cairo_image_surface_get_height(surface))};
+    const Rect part = wanted.intersected(bounds).intersected(onTarget.apply(source.area()));
+    const int shiftX = static_cast<int>(onTarget.tx);
+    const int shiftY = static_cast<int>(onTarget.ty);
+    // In the picture's columns.
+    const int left = static_cast<int>(part.x) - shiftX;
+    const int right = static_cast<int>(part.right()) - shiftX;
+    for (int y = static_cast<int>(part.y); y < static_cast<int>(part.bottom()); ++y) {
+        std::uint32_t* row = target + static_cast<std::ptrdiff_t>(y) * stride + shiftX;
+        for (const Raster::Run& run : source.runs(y - shiftY)) {
+            const int first = std::max<int>(run.first, left);
+            const int last = std::min(run.first + run.length, right);
+            if (first >= last) {
+                continue;
+            }
+            if (run.pixel >> 24 == 0xFF) {
+                std::fill(row + first, row + last, run.pixel);
+            } else {
+                std::for_each(row + first, row + last,
+                              [&run](std::uint32_t& out) { out = over(run.pixel, out); });
+            }
         }
     }
     cairo_surface_mark_dirty(surface);

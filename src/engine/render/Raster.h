@@ -4,6 +4,7 @@
 #include "engine/core/Geometry.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -14,7 +15,8 @@ struct _cairo; // NOLINT(bugprone-reserved-identifier): Cairo's own name for cai
 
 namespace engine {
 
-// Rows of 0xAARRGGBB pixels with premultiplied alpha, at first transparent.
+// Rows of 0xAARRGGBB pixels with premultiplied alpha, at first transparent; or, packed, runs of
+// them.
 class Raster {
 public:
     Raster(int width, int height);
@@ -25,6 +27,27 @@ public:
     Raster& operator=(const Raster&) = delete;
     Raster(Raster&&) noexcept = default;
     Raster& operator=(Raster&&) noexcept = default;
+
+    // A run of equal pixels, not clear, in a row of a packed raster.
+    struct Run {
+        std::uint32_t pixel;
+        std::uint16_t first;
+        std::uint16_t length;
+    };
+    // A raster painted row by row, `paintRow` filling a clear row of `width` pixels. Its pixels
+    // are kept as runs of equal pixels if that takes less than half the memory, as it does for
+    // flat art. A packed raster has no pixels() of its own: Canvas paints it, and unpacks it where
+    // it must.
+    using RowPainter = std::function<void(std::uint32_t* row, int y)>;
+    static Raster paintedInRuns(int width, int height, const RowPainter& paintRow);
+    bool isPacked() const { return _packed; }
+    std::span<const Run> runs(int row) const {
+        return {_runs.data() + _rowRuns[static_cast<std::size_t>(row)],
+                _runs.data() + _rowRuns[static_cast<std::size_t>(row) + 1]};
+    }
+    Raster unpacked() const;
+    // What its pixels take in memory.
+    std::size_t bytes() const;
 
     int width() const { return _width; }
     int height() const { return _height; }
@@ -49,6 +72,9 @@ public:
     void writePng(const std::string& file) const;
 
 private:
+    Raster(int width, int height, std::span<const Run> runs,
+           std::span<const std::uint32_t> rowRuns);
+
     int _width;
     int _height;
     std::uint64_t _id;
@@ -57,6 +83,9 @@ private:
     mutable signed char _opaque = -1;   // not yet known
     mutable std::vector<Span> _inkRows; // empty while not yet known
     mutable std::optional<Rect> _ink;
+    bool _packed = false;
+    std::vector<Run> _runs;
+    std::vector<std::uint32_t> _rowRuns; // where each row's runs begin, and where the last ends
 };
 
 using RasterPtr = std::shared_ptr<const Raster>;
@@ -82,6 +111,8 @@ public:
 
 private:
     void copyOpaque(const Raster& source, const Matrix& matrix, const Rect& area);
+    void paintPacked(const Raster& source, const Matrix& matrix, double alpha, const Rect& area,
+                     bool turned);
 
     _cairo* _context;
 };

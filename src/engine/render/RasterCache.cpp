@@ -58,7 +58,7 @@ bool RasterCache::comesBack(std::uint32_t frames) {
             const auto found = _entries.find(key);
             if (fewest == _entries.end() || its < fewestFrames ||
                 (its == fewestFrames &&
-                 found->second.raster->pixels().size() > fewest->second.raster->pixels().size())) {
+                 found->second.raster->bytes() > fewest->second.raster->bytes())) {
                 fewest = found;
                 fewestFrames = its;
             }

@@ -88,9 +88,7 @@ private:
     };
     using Entries = std::unordered_map<std::uint64_t, Entry>;
 
-    static std::size_t bytesOf(const Raster& raster) {
-        return raster.pixels().size() * sizeof(std::uint32_t);
-    }
+    static std::size_t bytesOf(const Raster& raster) { return raster.bytes(); }
     // The raster kept under the key, which counts as used in this frame; null if there is none.
     const RasterPtr* find(std::uint64_t key);
     RasterPtr add(std::uint64_t key, Keep keep, Raster raster);

@@ -226,6 +226,63 @@ TEST(CanvasTest, AnOpaquePictureOnWholePixelsLeavesItsOwnPixels) {
     }
 }
 
+TEST(CanvasTest, APackedPictureIsPaintedAsItsPixels) {
+    // Flat art turned: an opaque block and a translucent one, with soft edges, in clear margins.
+    Raster flat(30, 20);
+    for (int y = 3; y < 17; ++y) {
+        for (int x = 2; x < 28; ++x) {
+            flat.pixels()[static_cast<std::size_t>(y * flat.width() + x)] =
+                x < 15 ? 0xFFC04010 : 0x80203040;
+        }
+    }
+    Raster turned(40, 36);
+    paintTurned(flat,
+                Matrix::translation({20, 18}) * Matrix::rotation(25) *
+                    Matrix::translation({-15, -10}),
+                1, turned.area(), turned.pixels().data(), 40, 36, 40);
+    const Raster& plain = turned;
+    const Raster packed = Raster::paintedInRuns(40, 36, [&](std::uint32_t* row, int y) {
+        std::copy_n(plain.pixels().begin() + y * 40, 40, row);
+    });
+    ASSERT_TRUE(packed.isPacked());
+    EXPECT_LT(packed.bytes(), plain.bytes() / 2);
+    EXPECT_EQ(packed.ink(), plain.ink());
+
+    constexpr int side = 48;
+    // On whole pixels inside and across the edges, with the canvas moved, faded and between pixels.
+    const std::vector<std::tuple<Matrix, double, Rect, Point>> cases{
+        {Matrix::translation({4, 5}), 1, {0, 0, side, side}, {0, 0}},
+        {Matrix::translation({-9, 20}), 1, {0, 0, side, side}, {0, 0}},
+        {Matrix::translation({30, -6}), 1, {3, 2, 40, 20}, {0, 0}},
+        {Matrix::translation({4, 5}), 1, {6, 7, 9, 30}, {-3, 2}},
+        {Matrix::translation({4, 5}), 0.6, {0, 0, side, side}, {0, 0}},
+        {Matrix::translation({4.5, 5.25}), 1, {0, 0, side, side}, {0, 0}},
+    };
+    for (const auto& [matrix, alpha, area, moved] : cases) {
+        std::vector<Raster> results;
+        for (const Raster* source : {&plain, &packed}) {
+            Raster& target = results.emplace_back(side, side);
+            for (std::size_t n = 0; n < target.pixels().size(); ++n) {
+                const auto level = static_cast<std::uint32_t>(n * 2654435761U >> 24);
+                target.pixels()[n] = level << 24 | (level * 0x010101 & 0xFF7F3F);
+            }
+            Canvas canvas(target);
+            canvas.transform(Matrix::translation(moved));
+            canvas.paint(*source, matrix, alpha, area);
+        }
+        EXPECT_TRUE(std::ranges::equal(results[0].pixels(), results[1].pixels()))
+            << "case " << &matrix - &std::get<0>(cases[0]);
+    }
+
+    const Raster noisy = Raster::paintedInRuns(16, 16, [](std::uint32_t* row, int y) {
+        for (int x = 0; x < 16; ++x) {
+            row[x] = 0xFF000000 | static_cast<std::uint32_t>((y * 16 + x) * 2654435761U);
+        }
+    });
+    EXPECT_FALSE(noisy.isPacked());
+    EXPECT_EQ(noisy.pixels()[37], 0xFF000000 | static_cast<std::uint32_t>(37 * 2654435761U));
+}
+
 TEST_F(RendererTest, WhatLiesUnderAPictureShowsThroughItsHolesAndItsFading) {
     auto pixels = std::make_shared<Raster>(50, 50);
     std::ranges::fill(pixels->pixels(), 0xFF00FF00);

@@ -17,8 +17,9 @@ float level(double volume) {
 }
 
 // Leaves ordinary levels alone, and rounds off the peaks of many loud sounds at once.
+constexpr float knee = 0.8F;
+
 float limited(float sample) {
-    constexpr float knee = 0.8F;
     const float excess = std::abs(sample) - knee;
     if (excess <= 0) {
         return sample;
@@ -66,11 +67,15 @@ void Mixer::setGlobalVolume(double volume) {
 }
 
 void Mixer::mix(std::span<float> samples) {
-    std::ranges::fill(samples, 0.0F);
     const std::scoped_lock lock(_mutex);
-    _decoded.resize(samples.size());
+    // The first track sets the samples and the others add to them, each straight from what its
+    // stream decoded: one pass a track.
+    float loudest = 0;
     for (Track& track : _tracks) {
-        add(track, samples);
+        loudest += add(track, samples, &track == &_tracks.front());
+    }
+    if (_tracks.empty()) {
+        std::ranges::fill(samples, 0.0F);
     }
     std::erase_if(_tracks, [](const Track& track) { return track.finished; });
     // One track a buffer decodes ahead, the one that would soonest run short, so that no buffer
@@ -86,23 +91,44 @@ void Mixer::mix(std::span<float> samples) {
     if (shortest) {
         shortest->stream.decodeAhead();
     }
-    std::ranges::transform(samples, samples.begin(), limited);
+    // No sample is louder than the tracks' loudest ones together, and under the knee the limiter
+    // changes nothing.
+    if (loudest > knee) {
+        std::ranges::transform(samples, samples.begin(), limited);
+    }
 }
 
-void Mixer::add(Track& track, std::span<float> samples) {
-    const std::size_t count = track.stream.read(_decoded);
+float Mixer::add(Track& track, std::span<float> samples, bool first) {
+    const std::span<const float> decoded = track.stream.next(samples.size());
+    const std::size_t count = decoded.size();
     const float target = track.stopping ? 0 : track.volume * _globalVolume;
+    float loudest = 0;
     std::size_t left = 0;
     for (; left < count && track.gain != target; left += channels) {
         track.gain = std::clamp(target, track.gain - gainStep, track.gain + gainStep);
-        samples[left] += _decoded[left] * track.gain;
-        samples[left + 1] += _decoded[left + 1] * track.gain;
+        for (const std::size_t index : {left, left + 1}) {
+            const float sample = decoded[index] * track.gain;
+            samples[index] = first ? sample : samples[index] + sample;
+            loudest = std::max(loudest, std::abs(sample));
+        }
     }
     // At its level, the gain stays as it is.
-    for (const float gain = track.gain; left < count; ++left) {
-        samples[left] += _decoded[left] * gain;
+    const float gain = track.gain;
+    if (first) {
+        for (; left < count; ++left) {
+            samples[left] = decoded[left] * gain;
+            loudest = std::max(loudest, std::abs(samples[left]));
+        }
+        std::fill(samples.begin() + static_cast<std::ptrdiff_t>(count), samples.end(), 0.0F);
+    } else {
+        for (; left < count; ++left) {
+            const float sample = decoded[left] * gain;
+            samples[left] += sample;
+            loudest = std::max(loudest, std::abs(sample));
+        }
     }
     track.finished = count < samples.size() || (track.stopping && track.gain == 0);
+    return loudest;
 }
 
 } // namespace engine

@@ -34,11 +34,12 @@ private:
         bool finished = false;
     };
 
-    void add(Track& track, std::span<float> samples);
+    // Sets the track's next samples into `samples` if it is the first, or adds them, and returns
+    // the loudest of them.
+    float add(Track& track, std::span<float> samples, bool first);
 
     std::mutex _mutex;
     std::vector<Track> _tracks;
-    std::vector<float> _decoded;
     float _globalVolume = 1;
 };
 

@@ -16,22 +16,32 @@ OpusStream::OpusStream(const std::string& file, std::int64_t fromMilliseconds, b
     if (from >= length || (from > 0 && op_pcm_seek(_file.get(), from) != 0)) {
         _file.reset();
     }
+    _stereo = _file && op_link_count(_file.get()) == 1 && op_channel_count(_file.get(), 0) == 2;
 }
 
-std::size_t OpusStream::read(std::span<float> samples) {
-    const std::size_t held = std::min(samples.size(), ahead());
-    const auto first = _ahead.begin() + static_cast<std::ptrdiff_t>(_next);
-    std::copy_n(first, held, samples.begin());
-    _next += held;
-    return held + decode(samples.subspan(held));
+std::span<const float> OpusStream::next(std::size_t count) {
+    if (ahead() < count) {
+        makeRoom(count);
+        _end += decode(std::span(_ahead).subspan(_end, count - ahead()));
+    }
+    const std::span<const float> samples(_ahead.data() + _next, std::min(count, ahead()));
+    _next += samples.size();
+    return samples;
 }
 
 void OpusStream::decodeAhead() {
-    _ahead.erase(_ahead.begin(), _ahead.begin() + static_cast<std::ptrdiff_t>(_next));
+    makeRoom(mostAhead);
+    _end += decode(std::span(_ahead).subspan(_end));
+}
+
+void OpusStream::makeRoom(std::size_t count) {
+    std::copy(_ahead.begin() + static_cast<std::ptrdiff_t>(_next),
+              _ahead.begin() + static_cast<std::ptrdiff_t>(_end), _ahead.begin());
+    _end -= _next;
     _next = 0;
-    const std::size_t held = _ahead.size();
-    _ahead.resize(mostAhead);
-    _ahead.resize(held + decode(std::span(_ahead).subspan(held)));
+    if (_ahead.size() < count) {
+        _ahead.resize(count);
+    }
 }
 
 std::size_t OpusStream::decode(std::span<float> samples) {
@@ -39,8 +49,9 @@ std::size_t OpusStream::decode(std::span<float> samples) {
     bool justRewound = false;
     while (_file && samples.size() - filled >= channels) {
         const auto room = samples.subspan(filled);
-        const int frames =
-            op_read_float_stereo(_file.get(), room.data(), static_cast<int>(room.size()));
+        const int size = static_cast<int>(room.size());
+        const int frames = _stereo ? op_read_float(_file.get(), room.data(), size, nullptr)
+                                   : op_read_float_stereo(_file.get(), room.data(), size);
         if (frames > 0) {
             filled += static_cast<std::size_t>(frames) * channels;
             justRewound = false;

@@ -22,22 +22,27 @@ public:
     OpusStream(const std::string& file, std::int64_t fromMilliseconds, bool loop);
 
     bool loops() const { return _loop; }
-    // Returns how many samples it wrote: fewer than there is room for only at the end. What was
-    // decoded ahead comes first.
-    std::size_t read(std::span<float> samples);
-    // Decodes what follows, up to mostAhead samples, for read() to hand out. Many packets at once
+    // Hands out the next `count` samples, fewer only at the end: what was decoded ahead, and what
+    // is decoded now to make up the rest. They are the stream's own, and stay as they are until it
+    // is next asked for samples or to decode ahead.
+    std::span<const float> next(std::size_t count);
+    // Decodes what follows, up to mostAhead samples, for next() to hand out. Many packets at once
     // cost much less than one at a time, for the decoder's code and tables stay in the cache.
     void decodeAhead();
-    // How many samples are decoded and not yet read.
-    std::size_t ahead() const { return _ahead.size() - _next; }
+    // How many samples are decoded and not yet handed out.
+    std::size_t ahead() const { return _end - _next; }
 
 private:
+    // Moves what is left to the front, with room behind it for `count` samples in all.
+    void makeRoom(std::size_t count);
     std::size_t decode(std::span<float> samples);
 
     std::unique_ptr<OggOpusFile, void (*)(OggOpusFile*)> _file;
     bool _loop;
+    bool _stereo = false; // taken as the decoder gives it, which spares the copy into stereo
     std::vector<float> _ahead;
     std::size_t _next = 0; // in _ahead
+    std::size_t _end = 0;  // of what is decoded in _ahead
 };
 
 } // namespace engine

@@ -2,7 +2,9 @@
 #include "drive/TempFolder.h"
 #include "engine/storage/Files.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
+#include <opusfile.h>
 
 #include <cmath>
 #include <numbers>
@@ -22,6 +24,19 @@ double peak(const Samples& samples) {
     return most;
 }
 
+// The whole file, read in stereo by the decoding library as plainly as it can be.
+Samples decodedInOneGo(const std::string& file) {
+    OggOpusFile* opus = op_open_file(file.c_str(), nullptr);
+    Samples samples(static_cast<std::size_t>(op_pcm_total(opus, -1)) * Mixer::channels);
+    std::size_t filled = 0;
+    for (int frames = 1; frames > 0; filled += static_cast<std::size_t>(frames) * Mixer::channels) {
+        frames = op_read_float_stereo(opus, samples.data() + filled,
+                                      static_cast<int>(samples.size() - filled));
+    }
+    op_free(opus);
+    return samples;
+}
+
 // A click is a large step from one sample to the next.
 double largestStep(const Samples& samples) {
     Samples steps;
@@ -35,19 +50,25 @@ struct MixerTest : testing::Test {
     static constexpr double toneLevel = 0.5;
 
     drive::TempFolder temp;
-    std::string tone = encodedTone();
+    std::string tone = encodedTone(1);
     Mixer mixer;
     Samples heard{0};
 
-    // 500 ms of 200 Hz, which is a whole number of waves.
-    std::string encodedTone() const {
-        std::vector<std::int16_t> wave(std::size_t{500} * framesAMillisecond);
-        for (std::size_t frame = 0; frame < wave.size(); ++frame) {
-            const double phase = 2 * std::numbers::pi * 200 * frame / Mixer::rate;
-            wave[frame] = static_cast<std::int16_t>(32767 * toneLevel * std::sin(phase));
+    // 500 ms of 200 Hz, which is a whole number of waves; in stereo, with 300 Hz at half the level
+    // on the right.
+    std::string encodedTone(int channels) const {
+        std::vector<std::int16_t> wave(std::size_t{500} * framesAMillisecond * channels);
+        for (std::size_t index = 0; index < wave.size(); ++index) {
+            const bool right = index % channels == 1;
+            const double phase =
+                2 * std::numbers::pi * (right ? 300 : 200) * (index / channels) / Mixer::rate;
+            const double level = right ? toneLevel / 2 : toneLevel;
+            wave[index] = static_cast<std::int16_t>(32767 * level * std::sin(phase));
         }
-        std::string file = std::filesystem::path(temp.path()) / "tone.opus";
-        const std::string command = "opusenc --quiet --raw --raw-chan 1 - '" + file + "'";
+        std::string file =
+            std::filesystem::path(temp.path()) / fmt::format("tone{}.opus", channels);
+        const std::string command =
+            fmt::format("opusenc --quiet --raw --raw-chan {} - '{}'", channels, file);
         FILE* encoder = popen(command.c_str(), "w");
         EXPECT_EQ(fwrite(wave.data(), sizeof wave[0], wave.size(), encoder), wave.size());
         EXPECT_EQ(pclose(encoder), 0);
@@ -92,8 +113,12 @@ TEST_F(MixerTest, ALoopRepeatsSampleForSample) {
 TEST_F(MixerTest, MixesSampleForSampleWhatTheFileHolds) {
     constexpr float gainStep = 100.0F / Mixer::rate;
     constexpr int frames = 1300 * framesAMillisecond;
-    Samples decoded(std::size_t{frames} * Mixer::channels);
-    ASSERT_EQ(OpusStream(tone, 0, true).read(decoded), decoded.size());
+    const Samples once = decodedInOneGo(tone);
+    Samples decoded;
+    while (decoded.size() < std::size_t{frames} * Mixer::channels) {
+        decoded.insert(decoded.end(), once.begin(), once.end());
+    }
+    decoded.resize(std::size_t{frames} * Mixer::channels);
 
     mixer.start(1, tone, 0, 0.5, true);
     Samples mixed;
@@ -124,14 +149,14 @@ TEST_F(MixerTest, MixesSampleForSampleWhatTheFileHolds) {
     EXPECT_TRUE(mixed == expected);
 
     // One that ends gives exactly what is left of it, however it is read.
-    Samples wanted(decoded.size());
-    wanted.resize(OpusStream(tone, 300, false).read(wanted));
+    OpusStream rest(tone, 300, false);
+    const std::span<const float> restInOneGo = rest.next(decoded.size());
+    const Samples wanted(restInOneGo.begin(), restInOneGo.end());
     EXPECT_EQ(wanted.size(), 200 * framesAMillisecond * Mixer::channels);
     OpusStream stream(tone, 300, false);
     Samples tail;
     for (std::size_t buffer = 2; tail.size() < decoded.size(); buffer *= 3) {
-        Samples samples(buffer);
-        samples.resize(stream.read(samples));
+        const std::span<const float> samples = stream.next(buffer);
         tail.insert(tail.end(), samples.begin(), samples.end());
         stream.decodeAhead();
         if (samples.size() < buffer) {
@@ -139,6 +164,52 @@ TEST_F(MixerTest, MixesSampleForSampleWhatTheFileHolds) {
         }
     }
     EXPECT_TRUE(tail == wanted);
+}
+
+// A stereo file, which is decoded as it stands, and a mono one added to it a little later, which
+// then grows louder, as each is decoded in one go.
+TEST_F(MixerTest, MixesSampleForSampleTwoFilesAtOnce) {
+    constexpr float gainStep = 100.0F / Mixer::rate;
+    const std::string chord = encodedTone(2);
+    const Samples stereo = decodedInOneGo(chord);
+    const Samples mono = decodedInOneGo(tone);
+    const std::size_t later = 3000;
+    const std::size_t louder = 5054;
+
+    mixer.start(1, chord, 0, 0.5, false);
+    Samples mixed;
+    for (const std::size_t buffer : {2048, 952, 2048, 6, 4096, 998}) {
+        if (mixed.size() == later) {
+            mixer.start(2, tone, 0, 0.25, false);
+        }
+        if (mixed.size() == louder) {
+            mixer.setVolume(2, 0.5);
+        }
+        Samples samples(buffer, 9);
+        mixer.mix(samples);
+        mixed.insert(mixed.end(), samples.begin(), samples.end());
+    }
+    while (mixed.size() < stereo.size() + 4096) {
+        Samples samples(2048, 9);
+        mixer.mix(samples);
+        mixed.insert(mixed.end(), samples.begin(), samples.end());
+    }
+
+    Samples expected;
+    float gain = 0.25F;
+    for (std::size_t left = 0; left < mixed.size(); left += Mixer::channels) {
+        if (left >= louder) {
+            gain = std::clamp(0.5F, gain - gainStep, gain + gainStep);
+        }
+        for (const std::size_t index : {left, left + 1}) {
+            const float first = index < stereo.size() ? stereo[index] * 0.5F : 0;
+            const std::size_t second = index - later;
+            expected.push_back(index >= later && second < mono.size() ? first + mono[second] * gain
+                                                                      : first);
+        }
+    }
+    EXPECT_NE(stereo[1000], stereo[1001]);
+    EXPECT_TRUE(mixed == expected);
 }
 
 TEST_F(MixerTest, NothingClicksEvenOnTheCrestOfAWave) {

@@ -10,6 +10,10 @@
 #include <cstring>
 #include <stdexcept>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 
 namespace {
@@ -278,6 +282,17 @@ void Canvas::copyOpaque(const Raster& source, const Matrix& matrix, const Rect& 
 
 namespace {
 
+// Pixels all alike, four at a time where the processor can.
+void fillRun(std::uint32_t* first, std::uint32_t* last, std::uint32_t pixel) {
+#if defined(__SSE2__)
+    const __m128i four = _mm_set1_epi32(static_cast<int>(pixel));
+    for (; last - first >= 4; first += 4) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(first), four);
+    }
+#endif
+    std::fill(first, last, pixel);
+}
+
 // `pixel` over `under`, with the compositing library's sums: each channel of what is under it
 // times what the pixel leaves of it, rounded, plus the pixel's own, at most 255. Two channels are
 // worked at a time, each in 16 bits.
@@ -329,7 +344,7 @@ void Canvas::paintPacked(const Raster& source, const Matrix& matrix, double alph
                 continue;
             }
             if (run.pixel >> 24 == 0xFF) {
-                std::fill(row + first, row + last, run.pixel);
+                fillRun(row + first, row + last, run.pixel);
             } else {
                 std::for_each(row + first, row + last,
                               [&run](std::uint32_t& out) { out = over(run.pixel, out); });

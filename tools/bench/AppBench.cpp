@@ -29,6 +29,43 @@ struct Arrival {
     double milliseconds;
 };
 
+// Where a slow tick's time went, to show what to look at.
+struct Timed {
+    std::string what; // the app's state, or the first scene file that arrived
+    double wall = 0;
+    double ticking = 0; // of the drawing thread's CPU
+    double drawing = 0;
+    double wallTicking = 0;
+    double otherThreads = 0; // the CPU of the process's other threads
+};
+
+// The few slowest of many.
+class Slowest {
+public:
+    void add(Timed timed) {
+        _kept.insert(std::ranges::upper_bound(_kept, timed.wall, std::greater{}, &Timed::wall),
+                     std::move(timed));
+        if (_kept.size() > kept) {
+            _kept.pop_back();
+        }
+    }
+    void print(const std::string& title) const {
+        fmt::print("      the slowest {} by the wall:\n", title);
+        for (const Timed& timed : _kept) {
+            fmt::print("        {:>8} in {}: {} ticking and {} drawing on the thread's CPU; {} "
+                       "ticking by the wall; {} on other threads\n",
+                       milliseconds(timed.wall), timed.what, milliseconds(timed.ticking),
+                       milliseconds(timed.drawing), milliseconds(timed.wallTicking),
+                       milliseconds(timed.otherThreads));
+        }
+    }
+    void clear() { _kept.clear(); }
+
+private:
+    static constexpr std::size_t kept = 5;
+    std::vector<Timed> _kept;
+};
+
 // Ticks over the budget, by the state of the app in which they came.
 struct Slow {
     int count = 0;
@@ -63,6 +100,8 @@ public:
     const Samples& addedByShapes() const { return _addedByShapes; }
     const std::map<std::string, Slow>& slow() const { return _slow; }
     const std::vector<Arrival>& arrivals() const { return _arrivalTimes; }
+    const Slowest& slowestTicks() const { return _slowestTicks; }
+    const Slowest& slowestArrivals() const { return _slowestArrivals; }
     double drawnPixels() const { return _drawnPixels; }
     // While it is not timing, it keeps nothing, so that its own samples do not count as the app's
     // growth.
@@ -76,6 +115,8 @@ public:
         _addedByShapes = {};
         _slow.clear();
         _arrivalTimes.clear();
+        _slowestTicks.clear();
+        _slowestArrivals.clear();
         _drawnPixels = 0;
     }
 
@@ -83,15 +124,22 @@ private:
     void run(const engine::Callback& tick) {
         _arrived.clear();
         const double wall = wallMilliseconds();
+        const double process = cpuMilliseconds();
         const double start = threadMilliseconds();
         tick();
         const double ticked = threadMilliseconds();
+        const double wallTicked = wallMilliseconds();
         for (const engine::Rect& rect : _driver->runtime().renderer().draw()) {
             _drawnPixels += rect.width * rect.height;
         }
         const double time = threadMilliseconds() - start;
         if (_timing) {
-            keep(time, wallMilliseconds() - wall, ticked - start);
+            const double wallTime = wallMilliseconds() - wall;
+            keep(time, wallTime, ticked - start);
+            (_arrived.empty() ? _slowestTicks : _slowestArrivals)
+                .add({_arrived.empty() ? _driver->state() : _arrived.front(), wallTime,
+                      ticked - start, time - (ticked - start), wallTicked - wall,
+                      cpuMilliseconds() - process - time});
         }
         if (_timingHitTests && ++_hitTestTicks % hitTestEvery == 0) {
             timeHitTests();
@@ -160,6 +208,8 @@ private:
     Samples _addedByShapes;
     std::map<std::string, Slow> _slow;
     std::vector<Arrival> _arrivalTimes;
+    Slowest _slowestTicks;
+    Slowest _slowestArrivals;
     std::vector<std::string> _arrived;
     double _drawnPixels = 0;
     engine::Connection _arrivals;
@@ -221,6 +271,7 @@ bool reportTicks(const TimedApp& app, int pixelWidth, int pixelHeight, double bu
                    slow.count, milliseconds(slow.ticking / slow.count),
                    milliseconds(slow.drawing / slow.count));
     }
+    app.slowestTicks().print("ticks");
     return p99 < budget && slowest < slowestTick;
 }
 
@@ -268,6 +319,7 @@ bool measureApp(const AppOptions& options) {
                    app.ticks().size() + app.arrivals().size(), (wallMilliseconds() - start) / 1000);
         met = reportTicks(app, width, height, 2.5) && met;
         met = reportArrivals(app.arrivals()) && met;
+        app.slowestArrivals().print("arrivals");
         met = reportHitTests(app) && met;
 
         // The course menu, with its music, once whatever came in with it has settled.

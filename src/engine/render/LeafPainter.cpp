@@ -95,7 +95,9 @@ public:
             _finished.wait(lock, [this] {
                 return std::ranges::all_of(_pending, [](const auto& job) { return job->done; });
             });
+            _untrimmed = !_threads.empty();
         }
+        _wake.notify_one();
         std::exception_ptr thrown;
         for (const std::shared_ptr<Job>& job : std::exchange(_pending, {})) {
             if (job->fault) {
@@ -123,8 +125,14 @@ private:
     // The next picture that no thread has begun, if any; a thread waits for one.
     std::shared_ptr<Job> next(bool wait) {
         std::unique_lock lock(_mutex);
-        if (wait) {
-            _wake.wait(lock, [this] { return _stopping || !_queue.empty(); });
+        while (wait && !_stopping && _queue.empty()) {
+            if (std::exchange(_untrimmed, false)) {
+                lock.unlock();
+                trimArenas();
+                lock.lock();
+            } else {
+                _wake.wait(lock);
+            }
         }
         if (_queue.empty()) {
             return nullptr;
@@ -132,6 +140,16 @@ private:
         std::shared_ptr<Job> job = std::move(_queue.front());
         _queue.pop_front();
         return job;
+    }
+
+    // What parsing freed stays in the arenas of the threads that drew; it is given back once all
+    // that a frame asked for is drawn, so that drawing beside the main thread keeps no more than
+    // drawing on it. Trimming locks each arena in turn, which would hold up whoever draws
+    // meanwhile, so one thread trims for all, and only then.
+    static void trimArenas() {
+#if defined(GLYPHORA_TRIM_ARENAS)
+        malloc_trim(0);
+#endif
     }
 
     void run(Job& job) {
@@ -153,20 +171,7 @@ private:
     void work() {
         while (const std::shared_ptr<Job> job = next(true)) {
             run(*job);
-#if defined(GLYPHORA_TRIM_ARENAS)
-            // What parsing freed stays in this thread's own arena; it is given back before the
-            // thread waits, so that drawing beside the main thread keeps no more than drawing on
-            // it.
-            if (idle()) {
-                malloc_trim(0);
-            }
-#endif
         }
-    }
-
-    bool idle() {
-        const std::lock_guard lock(_mutex);
-        return _queue.empty();
     }
 
     void stop() {
@@ -187,6 +192,7 @@ private:
     std::deque<std::shared_ptr<Job>> _queue;    // not yet begun
     std::vector<std::shared_ptr<Job>> _pending; // not yet finished; of the drawing thread alone
     bool _stopping = false;
+    bool _untrimmed = false; // the pictures of a frame are drawn, and the arenas not yet trimmed
     std::vector<std::thread> _threads;
 };
 

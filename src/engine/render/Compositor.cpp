@@ -184,7 +184,7 @@ bool Compositor::turnInAdvance(RasterPtr& raster, Matrix& matrix) {
     // A sample reads the two pixels around it in each direction, so that the picture's ink reaches
     // half a pixel beyond its pixels; past that it is clear, and the raster needs no room for it.
     // Its ink is known once its pixels are drawn.
-    finishPainting();
+    finishPainting(*raster);
     const Rect& ink = raster->ink();
     const Rect extent = ink.empty() ? Rect{} : local.apply(ink.grown(0.5)).roundedOut();
     if (extent.empty() || extent.width * extent.height > maxRasterPixels || !local.invertible()) {

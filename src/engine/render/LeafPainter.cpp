@@ -79,6 +79,25 @@ public:
         _wake.notify_one();
     }
 
+    // Waits for one raster's picture, drawing it here if no thread has begun it; what went wrong
+    // with it is told by finish(), with the others.
+    void finish(const Raster& raster) {
+        std::unique_lock lock(_mutex);
+        const auto pending = std::ranges::find_if(
+            _pending, [&raster](const auto& job) { return job->raster.get() == &raster; });
+        if (pending == _pending.end()) {
+            return;
+        }
+        const std::shared_ptr<Job> job = *pending;
+        if (const auto queued = std::ranges::find(_queue, job); queued != _queue.end()) {
+            _queue.erase(queued);
+            lock.unlock();
+            run(*job);
+            return;
+        }
+        _finished.wait(lock, [&job] { return job->done; });
+    }
+
     // Waits for every picture asked for. Pictures that could not be drawn are reported in the
     // order they were asked for, as drawing them one by one would; then the first other error is
     // thrown.
@@ -323,6 +342,10 @@ void drawSvg(std::string_view document, Canvas& canvas, const Rect& bounds) {
 
 void finishPainting() {
     artPainters().finish();
+}
+
+void finishPainting(const Raster& raster) {
+    artPainters().finish(raster);
 }
 
 int paintingThreads() {

@@ -18,6 +18,9 @@ RasterPtr paintLeaf(const Node& leaf, double density, RasterCache& cache);
 // Waits until all art handed out is drawn. A picture that cannot be drawn is reported then, and
 // anything else that went wrong is thrown then, as drawing it at once would have.
 void finishPainting();
+// Waits until the art of one raster is drawn, and no longer; what went wrong with it is told by
+// finishPainting().
+void finishPainting(const Raster& raster);
 
 // How many threads draw art beside the drawing thread. With none, art is drawn at once.
 int paintingThreads();

@@ -42,6 +42,31 @@ bool isWholeShift(const Matrix& m) {
            m.ty == std::round(m.ty);
 }
 
+// The pixels of a canvas's target, to be changed directly while this lives.
+class TargetPixels {
+public:
+    explicit TargetPixels(cairo_t* context) : _surface(cairo_get_target(context)) {
+        cairo_surface_flush(_surface);
+    }
+    TargetPixels(const TargetPixels&) = delete;
+    TargetPixels& operator=(const TargetPixels&) = delete;
+    ~TargetPixels() { cairo_surface_mark_dirty(_surface); }
+
+    std::uint32_t* first() const {
+        return reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(_surface));
+    }
+    int width() const { return cairo_image_surface_get_width(_surface); }
+    int height() const { return cairo_image_surface_get_height(_surface); }
+    int stride() const { return cairo_image_surface_get_stride(_surface) / 4; }
+    Rect area() const {
+        return {0, 0, static_cast<double>(width()), static_cast<double>(height())};
+    }
+    std::uint32_t* row(int y) const { return first() + static_cast<std::ptrdiff_t>(y) * stride(); }
+
+private:
+    cairo_surface_t* _surface;
+};
+
 std::uint64_t nextId() {
     static std::uint64_t last = 0;
     return ++last;
@@ -226,13 +251,9 @@ void Canvas::paint(const Raster& source, const Matrix& matrix, double alpha, con
     const bool ours =
         std::abs(matrix.b) > 1e-9 || std::abs(matrix.c) > 1e-9 || (turned && alpha < 1);
     if (ours && moved) {
-        cairo_surface_t* surface = cairo_get_target(_context);
-        cairo_surface_flush(surface);
+        const TargetPixels target(_context);
         paintTurned(source, Matrix::translation(shift) * matrix, alpha, area.moved(shift),
-                    reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface)),
-                    cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface),
-                    cairo_image_surface_get_stride(surface) / 4);
-        cairo_surface_mark_dirty(surface);
+                    target.first(), target.width(), target.height(), target.stride());
         return;
     }
     const Matrix onTarget = Matrix::translation(shift) * matrix;
@@ -256,13 +277,8 @@ void Canvas::paint(const Raster& source, const Matrix& matrix, double alpha, con
 // Over what lies under it, an opaque picture on whole pixels leaves its own pixels; they are
 // copied row by row, which is much quicker than blending them.
 void Canvas::copyOpaque(const Raster& source, const Matrix& matrix, const Rect& area) {
-    cairo_surface_t* surface = cairo_get_target(_context);
-    cairo_surface_flush(surface);
-    auto* target = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface));
-    const int stride = cairo_image_surface_get_stride(surface) / 4;
-    const Rect bounds{0, 0, static_cast<double>(cairo_image_surface_get_width(surface)),
-                      static_cast<double>(cairo_image_surface_get_height(surface))};
-    const Rect part = area.intersected(bounds).intersected(matrix.apply(source.area()));
+    const TargetPixels target(_context);
+    const Rect part = area.intersected(target.area()).intersected(matrix.apply(source.area()));
     if (!part.empty()) {
         const int left = static_cast<int>(part.x);
         const int top = static_cast<int>(part.y);
@@ -273,11 +289,10 @@ void Canvas::copyOpaque(const Raster& source, const Matrix& matrix, const Rect& 
             const std::uint32_t* from = source.pixels().data() +
                                         static_cast<std::ptrdiff_t>(y - shiftY) * source.width() +
                                         (left - shiftX);
-            std::memcpy(target + static_cast<std::ptrdiff_t>(y) * stride + left, from,
+            std::memcpy(target.row(y) + left, from,
                         static_cast<std::size_t>(width) * sizeof(std::uint32_t));
         }
     }
-    cairo_surface_mark_dirty(surface);
 }
 
 namespace {
@@ -323,20 +338,15 @@ void Canvas::paintPacked(const Raster& source, const Matrix& matrix, double alph
         paint(source.unpacked(), matrix, alpha, area, turned);
         return;
     }
-    cairo_surface_t* surface = cairo_get_target(_context);
-    cairo_surface_flush(surface);
-    auto* target = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface));
-    const int stride = cairo_image_surface_get_stride(surface) / 4;
-    const Rect bounds{0, 0, static_cast<double>(cairo_image_surface_get_width(surface)),
-                      static_cast<double>(cairo_image_surface_get_height(surface))};
-    const Rect part = wanted.intersected(bounds).intersected(onTarget.apply(source.area()));
+    const TargetPixels target(_context);
+    const Rect part = wanted.intersected(target.area()).intersected(onTarget.apply(source.area()));
     const int shiftX = static_cast<int>(onTarget.tx);
     const int shiftY = static_cast<int>(onTarget.ty);
     // In the picture's columns.
     const int left = static_cast<int>(part.x) - shiftX;
     const int right = static_cast<int>(part.right()) - shiftX;
     for (int y = static_cast<int>(part.y); y < static_cast<int>(part.bottom()); ++y) {
-        std::uint32_t* row = target + static_cast<std::ptrdiff_t>(y) * stride + shiftX;
+        std::uint32_t* row = target.row(y) + shiftX;
         for (const Raster::Run& run : source.runs(y - shiftY)) {
             const int first = std::max<int>(run.first, left);
             const int last = std::min(run.first + run.length, right);
@@ -351,7 +361,6 @@ void Canvas::paintPacked(const Raster& source, const Matrix& matrix, double alph
             }
         }
     }
-    cairo_surface_mark_dirty(surface);
 }
 
 void Canvas::stroke(const std::vector<Point>& points, double width, Color color) {

@@ -1,3 +1,4 @@
+#include "engine/render/Raster.h"
 #include "engine/storage/Records.h"
 #include "examination/common/Events.h"
 #include "examination/common/ExaminationDispather.h"
@@ -551,6 +552,32 @@ TEST_F(WordTest, TheResultSlidesInHeldByPauses) {
     EXPECT_GE(remaining, 12); // of the 20 that the slide takes
     EXPECT_LE(remaining, 16);
     EXPECT_THAT(result->children(), testing::SizeIs(1));
+}
+
+// The picture that slides in is taken in bands over the ticks before; joined, they are the panel's
+// own picture, pixel for pixel, whether the bands end on whole pixels or not.
+TEST(WordTestResult, ThePanelSlidingInIsThePanelAsItStands) {
+    for (const auto& [width, height] : {std::pair{1364, 768}, {2728, 1536}, {1365, 601}}) {
+        drive::Driver app(drive::Driver::Options{.width = width, .height = height});
+        support::ShellPlayer::markCoursesCompleted(1);
+        support::ShellPlayer(app).openWordTest();
+        examination::WordFlags choice{};
+        choice[0].fill(true);
+        const auto result = std::make_shared<examination::ResultView>(
+            choice, examination::Words{{0, 1}, {0, 5}}, 1000, 8);
+        services::accessor().get_mc_inTheMiddleContainer().add(result);
+        app.tickUntil([&] { return result->children().size() == 2; }, 20);
+        ASSERT_THAT(result->children(), testing::SizeIs(2)) << width << "x" << height;
+        const engine::Rect stage = engine::stage().area();
+        const engine::Image sliding = engine::snapshot(*result->children().back(), stage);
+        const engine::Image panel = engine::snapshot(*result->children().front(), stage);
+        ASSERT_EQ(sliding.pixels->width(), panel.pixels->width());
+        EXPECT_TRUE(std::ranges::equal(sliding.pixels->pixels(), panel.pixels->pixels()))
+            << width << "x" << height;
+        result->dispose();
+        result->removeFromParent();
+        EXPECT_THAT(app.takeErrors(), IsEmpty());
+    }
 }
 
 TEST_F(WordTest, TheHistoryIsMadeOnlyByReadingIt) {

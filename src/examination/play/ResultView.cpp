@@ -7,6 +7,8 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace examination {
 
@@ -15,6 +17,8 @@ namespace {
 using services::wordtest::ColorFilters;
 
 constexpr int perPageItemsNum = 8;
+// Of the still picture that slides in, taken one a tick.
+constexpr int incomingBands = 4;
 
 void setArrowEnabled(engine::Node& arrow, bool enabled) {
     arrow.setTouchable(enabled);
@@ -56,11 +60,35 @@ ResultView::ResultView(const WordFlags& choice, Words newMarks, std::int64_t pla
 void ResultView::startInTween() {
     _skin.hide();
     _delayHandler.startTimer();
+    _takingBands = engine::onTick([this] { takeBand(); });
+}
+
+void ResultView::takeBand() {
+    const engine::Rect stage = engine::stage().area();
+    if (_bandsTaken >= incomingBands) {
+        _takingBands = {};
+        return;
+    }
+    const double height = stage.height / incomingBands;
+    const engine::Rect band{stage.x, stage.y + height * _bandsTaken, stage.width, height};
+    const auto picture = engine::Bitmap::create(engine::snapshot(_skin, band));
+    const double rows = height * picture->image().density;
+    if (rows != std::round(rows)) {
+        // Bands that do not end on whole pixels would not join seamlessly: the picture is taken
+        // whole.
+        _incoming->add(engine::Bitmap::create(engine::snapshot(_skin, stage)));
+        _bandsTaken = incomingBands;
+        return;
+    }
+    picture->setPosition(band.origin());
+    _incoming->add(picture);
+    ++_bandsTaken;
 }
 
 void ResultView::dispose() {
     _listeners = {};
     _delayHandler.stopTimer();
+    _takingBands = {};
     _sliding = {};
     _tipsSound.gc();
 }
@@ -115,8 +143,12 @@ void ResultView::freshWordItems() {
 
 void ResultView::onHeadDelayOver() {
     speak(_tipsSound, "$_flying_mp3_examinationModule");
-    slide(-engine::stage().area().height, 0, 0.8, engine::Ease::BackOut,
-          [this] { onInTweenOver(); });
+    while (_bandsTaken < incomingBands) {
+        takeBand();
+    }
+    _takingBands = {};
+    slide(std::exchange(_incoming, {}), -engine::stage().area().height, 0, 0.8,
+          engine::Ease::BackOut, [this] { onInTweenOver(); });
 }
 
 void ResultView::onInTweenOver() {
@@ -128,17 +160,16 @@ void ResultView::onComfirm() {
     setChildrenTouchable(false);
     _tipsSound.runEndFunImmediately(false);
     _skin.hide();
-    slide(0, -engine::stage().area().height, 0.5, engine::Ease::BackIn,
-          [this] { onOutTweenOver(); });
+    slide(engine::Bitmap::create(engine::snapshot(_skin, engine::stage().area())), 0,
+          -engine::stage().area().height, 0.5, engine::Ease::BackIn, [this] { onOutTweenOver(); });
 }
 
 void ResultView::onOutTweenOver() {
     send(GameEvent::REMOVE_RESULT_VIEW_EVENT);
 }
 
-void ResultView::slide(double fromY, double toY, double seconds, engine::Ease ease,
-                       engine::Callback onDone) {
-    const auto picture = engine::Bitmap::create(engine::snapshot(_skin, engine::stage().area()));
+void ResultView::slide(const engine::NodePtr& picture, double fromY, double toY, double seconds,
+                       engine::Ease ease, engine::Callback onDone) {
     picture->setY(fromY);
     add(picture);
     const auto finish = [&still = *picture, onDone = std::move(onDone)] {

@@ -29,9 +29,11 @@ private:
     void onInTweenOver();
     void onComfirm();
     void onOutTweenOver();
+    // Takes the next band of the still picture that slides in.
+    void takeBand();
     // Moves a still picture in place of the panel.
-    void slide(double fromY, double toY, double seconds, engine::Ease ease,
-               engine::Callback onDone);
+    void slide(const engine::NodePtr& picture, double fromY, double toY, double seconds,
+               engine::Ease ease, engine::Callback onDone);
 
     Words _wordDataArr;
     Words _newEarnTestedData;
@@ -41,6 +43,11 @@ private:
     services::ControlSound _tipsSound;
     services::OneTimesFrameRate _delayHandler;
     services::ScopedTween _sliding;
+    // The panel coming in, taken a band a tick while it waits to start, for its art is not drawn
+    // yet and drawing it all at once would hold up a frame.
+    engine::ContainerPtr _incoming = engine::Container::create("incoming");
+    int _bandsTaken = 0;
+    engine::Connection _takingBands;
 };
 
 } // namespace examination

@@ -59,9 +59,8 @@ public:
                        milliseconds(timed.wall), timed.what, milliseconds(timed.ticking),
                        milliseconds(timed.drawing), milliseconds(timed.wallTicking),
                        milliseconds(timed.waitingToRun),
-                       milliseconds(std::max(timed.wall - timed.ticking - timed.drawing -
-                                                 timed.waitingToRun,
-                                             0.0)),
+                       milliseconds(std::max(
+                           timed.wall - timed.ticking - timed.drawing - timed.waitingToRun, 0.0)),
                        milliseconds(timed.otherThreads));
         }
     }

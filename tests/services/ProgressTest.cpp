@@ -1,4 +1,5 @@
 #include "ServicesTest.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/Records.h"
 #include "engine/storage/ValueJson.h"
 #include "services/progress/CourseSchedule.h"
@@ -123,6 +124,33 @@ TEST_F(ProgressTest, TheNextCourseOpensInTheFirstHourAfterMidnight) {
     EXPECT_FALSE(openedAfterCheck(2));
     _host.skipSeconds(2);
     EXPECT_TRUE(openedAfterCheck(2));
+}
+
+TEST_F(ProgressTest, WritesMadeTogetherReachTheDiskWhenTheLastTogetherEnds) {
+    const auto onDisk = [this] {
+        return engine::fromJson(
+                   engine::readIfPresent(_folder / "data" /
+                                         (std::string(DataHandler::recordName) + ".json"))
+                       .value_or("null"))
+            .value_or(engine::Value());
+    };
+    const engine::Value before = onDisk();
+    {
+        const DataHandler::Together outer = progress().together();
+        {
+            const DataHandler::Together inner = progress().together();
+            progress().update_bgSoundState(musicOffState);
+            completeCourse(0);
+        }
+        EXPECT_EQ(onDisk(), before) << "an outer one still lives";
+    }
+    const engine::Value after = onDisk();
+    EXPECT_EQ(after["bgSoundState"], engine::Value(musicOffState));
+    EXPECT_EQ(after["openCourseArr"][0], engine::fromJson("[true,true]"));
+    EXPECT_EQ(after["newReward"], true);
+
+    progress().update_bgSoundState(musicOnState);
+    EXPECT_EQ(onDisk()["bgSoundState"], engine::Value(musicOnState)) << "at once again";
 }
 
 TEST_F(ProgressTest, TheScheduleHasOneSlotWhichOnlyAClosedCourseTakes) {

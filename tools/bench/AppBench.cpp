@@ -37,6 +37,7 @@ struct Timed {
     double drawing = 0;
     double wallTicking = 0;
     double otherThreads = 0; // the CPU of the process's other threads
+    double waitingToRun = 0; // the drawing thread's, ready but with no CPU
 };
 
 // The few slowest of many.
@@ -53,9 +54,13 @@ public:
         fmt::print("      the slowest {} by the wall:\n", title);
         for (const Timed& timed : _kept) {
             fmt::print("        {:>8} in {}: {} ticking and {} drawing on the thread's CPU; {} "
-                       "ticking by the wall; {} on other threads\n",
+                       "ticking by the wall; {} waiting for a CPU and {} asleep; {} on other "
+                       "threads\n",
                        milliseconds(timed.wall), timed.what, milliseconds(timed.ticking),
                        milliseconds(timed.drawing), milliseconds(timed.wallTicking),
+                       milliseconds(timed.waitingToRun),
+                       milliseconds(std::max(
+                           timed.wall - timed.ticking - timed.drawing - timed.waitingToRun, 0.0)),
                        milliseconds(timed.otherThreads));
         }
     }
@@ -126,6 +131,7 @@ private:
         const double wall = wallMilliseconds();
         const double process = cpuMilliseconds();
         const double start = threadMilliseconds();
+        const double queued = runQueueMilliseconds();
         tick();
         const double ticked = threadMilliseconds();
         const double wallTicked = wallMilliseconds();
@@ -139,7 +145,7 @@ private:
             (_arrived.empty() ? _slowestTicks : _slowestArrivals)
                 .add({_arrived.empty() ? _driver->state() : _arrived.front(), wallTime,
                       ticked - start, time - (ticked - start), wallTicked - wall,
-                      cpuMilliseconds() - process - time});
+                      cpuMilliseconds() - process - time, runQueueMilliseconds() - queued});
         }
         if (_timingHitTests && ++_hitTestTicks % hitTestEvery == 0) {
             timeHitTests();

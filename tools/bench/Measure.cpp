@@ -38,6 +38,15 @@ double threadMilliseconds() {
     return clockMilliseconds(CLOCK_THREAD_CPUTIME_ID);
 }
 
+double runQueueMilliseconds() {
+    // The scheduler's own count, in nanoseconds: time on a CPU, time waiting for one, slices.
+    std::ifstream schedule("/proc/thread-self/schedstat");
+    double running = 0;
+    double waiting = 0;
+    schedule >> running >> waiting;
+    return waiting / 1e6;
+}
+
 double cpuMilliseconds() {
     return clockMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
 }

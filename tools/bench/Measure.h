@@ -12,6 +12,9 @@ double wallMilliseconds();
 // Time that this thread has spent on a CPU, in milliseconds: unlike the wall time, what other
 // programs do on the machine hardly moves it.
 double threadMilliseconds();
+// Time that this thread has spent ready to run but waiting for a CPU, in milliseconds: what a busy
+// machine adds to its wall time. What the wall adds beyond that and its CPU, it slept.
+double runQueueMilliseconds();
 // Time that this process has spent on all its threads' CPUs, in milliseconds.
 double cpuMilliseconds();
 // In megabytes: what the process holds now, and the most that it has held.

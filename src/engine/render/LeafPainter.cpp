@@ -11,7 +11,7 @@
 #include <librsvg/rsvg.h>
 
 #include <algorithm>
-// A sanitizer's allocator keeps its own arenas, which glibc's trim must not touch.
+// A sanitizer's allocator keeps its own arenas, which glibc's settings do not reach.
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
 #define GLYPHORA_OWN_ALLOCATOR 1
@@ -21,7 +21,7 @@
 #define GLYPHORA_OWN_ALLOCATOR 1
 #endif
 #if defined(__GLIBC__) && !defined(GLYPHORA_OWN_ALLOCATOR)
-#define GLYPHORA_TRIM_ARENAS 1
+#define GLYPHORA_GLIBC_ARENAS 1
 #include <malloc.h>
 #endif
 #include <cmath>
@@ -53,7 +53,10 @@ std::optional<std::string> tryDrawArt(Canvas& canvas, const ArtDefinition& art) 
 // each into its own raster, which nothing reads until finishPainting().
 class ArtPainters {
 public:
-    explicit ArtPainters(int threads) { setThreads(threads); }
+    explicit ArtPainters(int threads) {
+        keepArenasSmall();
+        setThreads(threads);
+    }
     ArtPainters(const ArtPainters&) = delete;
     ArtPainters& operator=(const ArtPainters&) = delete;
     ~ArtPainters() { stop(); }
@@ -114,9 +117,7 @@ public:
             _finished.wait(lock, [this] {
                 return std::ranges::all_of(_pending, [](const auto& job) { return job->done; });
             });
-            _untrimmed = !_threads.empty();
         }
-        _wake.notify_one();
         std::exception_ptr thrown;
         for (const std::shared_ptr<Job>& job : std::exchange(_pending, {})) {
             if (job->fault) {
@@ -145,13 +146,7 @@ private:
     std::shared_ptr<Job> next(bool wait) {
         std::unique_lock lock(_mutex);
         while (wait && !_stopping && _queue.empty()) {
-            if (std::exchange(_untrimmed, false)) {
-                lock.unlock();
-                trimArenas();
-                lock.lock();
-            } else {
-                _wake.wait(lock);
-            }
+            _wake.wait(lock);
         }
         if (_queue.empty()) {
             return nullptr;
@@ -161,13 +156,18 @@ private:
         return job;
     }
 
-    // What parsing freed stays in the arenas of the threads that drew; it is given back once all
-    // that a frame asked for is drawn, so that drawing beside the main thread keeps no more than
-    // drawing on it. Trimming locks each arena in turn, which would hold up whoever draws
-    // meanwhile, so one thread trims for all, and only then.
-    static void trimArenas() {
-#if defined(GLYPHORA_TRIM_ARENAS)
-        malloc_trim(0);
+    // What parsing frees stays in the arenas of the threads that drew, and a large block once
+    // freed raises the size from which blocks are mapped on their own, so that later rasters and
+    // parses stay in the arenas too. Fixed thresholds hand large blocks and an arena's free top
+    // back as they are freed, so that drawing beside the main thread keeps no more than drawing
+    // on it. Trimming every arena instead would lock each in turn, and hold up the drawing
+    // thread's own allocations for as long.
+    static void keepArenasSmall() {
+#if defined(GLYPHORA_GLIBC_ARENAS)
+        constexpr int mappedFrom = 256 << 10;
+        constexpr int freeTopKept = 1 << 20;
+        mallopt(M_MMAP_THRESHOLD, mappedFrom);
+        mallopt(M_TRIM_THRESHOLD, freeTopKept);
 #endif
     }
 
@@ -211,7 +211,6 @@ private:
     std::deque<std::shared_ptr<Job>> _queue;    // not yet begun
     std::vector<std::shared_ptr<Job>> _pending; // not yet finished; of the drawing thread alone
     bool _stopping = false;
-    bool _untrimmed = false; // the pictures of a frame are drawn, and the arenas not yet trimmed
     std::vector<std::thread> _threads;
 };
 

@@ -17,6 +17,7 @@ double now() {
 
 void completeCourse(unsigned course) {
     DataHandler& store = progress();
+    const DataHandler::Together together = store.together();
     store.openLockHandler(course);
     store.new_newReward(true);
     const unsigned next = course + 1;

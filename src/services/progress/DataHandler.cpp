@@ -7,6 +7,7 @@
 
 #include <charconv>
 #include <optional>
+#include <utility>
 
 namespace services {
 
@@ -56,7 +57,17 @@ void DataHandler::searchData() {
 // Only the key that was written changes, so that the rest of a record stays as it was found.
 void DataHandler::store(const char* key) {
     engine::layOver(_record.edit(key), _progress.toValue()[key]);
+    if (_together > 0) {
+        _unsaved = true;
+        return;
+    }
     _record.flush();
+}
+
+DataHandler::Together::~Together() {
+    if (--_store._together == 0 && std::exchange(_store._unsaved, false)) {
+        _store._record.flush();
+    }
 }
 
 std::string DataHandler::get_timeStr() {

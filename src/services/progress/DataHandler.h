@@ -6,8 +6,9 @@
 
 namespace services {
 
-// The progress store. Every write is on disk when it returns. Course and word indexes count from
-// 0, and one that is out of range changes nothing.
+// The progress store. Every write is on disk when it returns, or, while a together() lives, when
+// the last of them ends. Course and word indexes count from 0, and one that is out of range
+// changes nothing.
 class DataHandler : public Singleton<DataHandler> {
 public:
     template <typename T>
@@ -48,12 +49,28 @@ public:
     void update_courseLockState(unsigned state);
     void new_newReward(bool waiting);
 
+    // Writes made while it lives go to disk as one when it ends: a step that changes several
+    // values waits for the disk once, and is never found half made.
+    class [[nodiscard]] Together {
+    public:
+        explicit Together(DataHandler& store) : _store(store) { ++_store._together; }
+        Together(const Together&) = delete;
+        Together& operator=(const Together&) = delete;
+        ~Together();
+
+    private:
+        DataHandler& _store;
+    };
+    Together together() { return Together(*this); }
+
 private:
     void searchData();
     void store(const char* key);
 
     engine::Record& _record;
     Progress _progress;
+    int _together = 0;     // how many Together live
+    bool _unsaved = false; // written while one lived
 };
 
 inline DataHandler& progress() {

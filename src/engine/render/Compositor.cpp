@@ -150,10 +150,15 @@ void paint(const Sprites& sprites, const Rect& area, Raster& target, Point origi
 }
 
 void Compositor::addRaster(RasterPtr raster, Matrix matrix, const Rect& clip, Sprites& out) {
-    const bool turned = !isUpright(matrix) && turnInAdvance(raster, matrix);
+    const bool upright = isUpright(matrix);
+    const bool ownSize = upright && std::abs(std::abs(matrix.a) - 1) < tolerance &&
+                         std::abs(std::abs(matrix.d) - 1) < tolerance;
+    const bool turned = !upright && turnInAdvance(raster, matrix);
+    if (upright && !ownSize) {
+        scaleInAdvance(raster, matrix);
+    }
     Rect area = raster->area();
-    if (isUpright(matrix) && std::abs(std::abs(matrix.a) - 1) < tolerance &&
-        std::abs(std::abs(matrix.d) - 1) < tolerance) {
+    if (copies(matrix) || ownSize) {
         // On whole pixels it is copied, which is sharp and quick.
         matrix = {
             std::round(matrix.a),       0, 0, std::round(matrix.d), std::floor(matrix.tx + 0.5),
@@ -207,6 +212,41 @@ bool Compositor::turnInAdvance(RasterPtr& raster, Matrix& matrix) {
     raster = std::move(turned);
     matrix = Matrix::translation(whole + extent.origin());
     return true;
+}
+
+// A picture scaled to a size that comes back after frames at other sizes, as one that pulses or
+// squashes and stretches in a loop does, is scaled once into a raster of its own, as far as its ink
+// reaches, and from then on copied. That gives the same pixels as scaling it each time, for a
+// picture moved by whole pixels is sampled at the same points of its own pixels.
+void Compositor::scaleInAdvance(RasterPtr& raster, Matrix& matrix) {
+    const Point whole{std::floor(matrix.tx), std::floor(matrix.ty)};
+    Matrix local = matrix;
+    local.tx = matrix.tx - whole.x;
+    local.ty = matrix.ty - whole.y;
+    finishPainting(*raster);
+    const Rect& ink = raster->ink();
+    const Rect extent = ink.empty() ? Rect{} : local.apply(ink.grown(0.5)).roundedOut();
+    if (extent.empty() || extent.width * extent.height > maxRasterPixels || !local.invertible()) {
+        return;
+    }
+    const RasterPtr source = raster;
+    RasterPtr scaled = _cache.getIfItComesBack(
+        Fingerprint().add(source->id(), local),
+        [&] {
+            Raster plain(static_cast<int>(extent.width), static_cast<int>(extent.height));
+            Canvas(plain).paint(*source, Matrix::translation(extent.origin() * -1) * local, 1,
+                                plain.area());
+            return Raster::paintedInRuns(
+                plain.width(), plain.height(), [&plain](std::uint32_t* row, int y) {
+                    const auto first = plain.pixels().begin() + std::ptrdiff_t{y} * plain.width();
+                    std::copy(first, first + plain.width(), row);
+                });
+        },
+        true);
+    if (scaled) {
+        raster = std::move(scaled);
+        matrix = Matrix::translation(whole + extent.origin());
+    }
 }
 
 Sprites Compositor::flatten(const Node& node, const Matrix& matrix, const Rect& clip) {

@@ -31,13 +31,14 @@ RasterPtr RasterCache::add(std::uint64_t key, Keep keep, Raster raster) {
     return kept;
 }
 
-std::uint32_t RasterCache::askedFor(std::uint64_t key) {
+RasterCache::Asking RasterCache::askedFor(std::uint64_t key) {
     const auto [asked, first] = _asked.try_emplace(key, Asked{_frame, 0});
+    const bool lastFrameToo = !first && asked->second.frame + 1 == _frame;
     if (first || asked->second.frame != _frame) {
         asked->second = {_frame, asked->second.frames + 1};
         _askings.emplace_back(key, _frame);
     }
-    return asked->second.frames;
+    return {asked->second.frames, lastFrameToo};
 }
 
 bool RasterCache::comesBack(std::uint32_t frames) {

@@ -56,13 +56,15 @@ public:
     // the last few seconds (by two, so that near equals do not take turns) takes the place of the
     // kept one that came back in fewest, for it saves more drawing for its bytes. A frame makes
     // few, so that none is slow for them. A kept one that no longer comes back is dropped.
+    // `ifItWasAway`: made only for a picture that comes back after frames without it, as one in a
+    // loop does, not for one that stays where it is, which is seldom drawn again.
     template <typename Make>
-    RasterPtr getIfItComesBack(const Fingerprint& key, const Make& make) {
-        const std::uint32_t frames = askedFor(key.value());
+    RasterPtr getIfItComesBack(const Fingerprint& key, const Make& make, bool ifItWasAway = false) {
+        const auto [frames, stayed] = askedFor(key.value());
         if (const RasterPtr* raster = find(key.value())) {
             return *raster;
         }
-        if (!comesBack(frames)) {
+        if ((ifItWasAway && stayed) || !comesBack(frames)) {
             return nullptr;
         }
         RasterPtr raster = add(key.value(), Keep::WhileItComesBack, make());
@@ -93,8 +95,12 @@ private:
     const RasterPtr* find(std::uint64_t key);
     RasterPtr add(std::uint64_t key, Keep keep, Raster raster);
     // Counts that a picture that may come back is asked for in this frame: in how many frames of
-    // the last few seconds it was.
-    std::uint32_t askedFor(std::uint64_t key);
+    // the last few seconds it was, and whether the frame before was one of them.
+    struct Asking {
+        std::uint32_t frames;
+        bool lastFrameToo;
+    };
+    Asking askedFor(std::uint64_t key);
     // Whether a picture that may come back, asked for in so many frames and not kept, is to be
     // made and kept; while their share is full, that drops the kept one that came back in fewest
     // frames if that is fewer by two.

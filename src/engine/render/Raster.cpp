@@ -343,6 +343,28 @@ std::uint32_t over(std::uint32_t pixel, std::uint32_t under) {
            pair((under >> 8) & lowChannels, (pixel >> 8) & lowChannels) << 8;
 }
 
+// One translucent pixel over a run of pixels, as over() lays it, four at a time where the processor
+// can.
+void overRun(std::uint32_t* first, std::uint32_t* last, std::uint32_t pixel) {
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i own = _mm_set1_epi32(static_cast<int>(pixel));
+    const __m128i left = _mm_set1_epi16(static_cast<short>(255 - (pixel >> 24)));
+    const __m128i half = _mm_set1_epi16(0x80);
+    const auto times = [&](__m128i channels) {
+        const __m128i product = _mm_add_epi16(_mm_mullo_epi16(channels, left), half);
+        return _mm_srli_epi16(_mm_add_epi16(product, _mm_srli_epi16(product, 8)), 8);
+    };
+    for (; last - first >= 4; first += 4) {
+        const __m128i under = _mm_loadu_si128(reinterpret_cast<const __m128i*>(first));
+        const __m128i kept = _mm_packus_epi16(times(_mm_unpacklo_epi8(under, zero)),
+                                              times(_mm_unpackhi_epi8(under, zero)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(first), _mm_adds_epu8(kept, own));
+    }
+#endif
+    std::for_each(first, last, [pixel](std::uint32_t& out) { out = over(pixel, out); });
+}
+
 // What a pixel is multiplied by when a picture is painted at `alpha`: as paintTurned() fades if it
 // was `turned`, else as the compositing library does, which takes the alpha to 16 bits and keeps
 // the upper 8.
@@ -392,8 +414,7 @@ void Canvas::paintPacked(const Raster& source, const Matrix& matrix, double alph
             if (pixel >> 24 == 0xFF) {
                 fillRun(row + first, row + last, pixel);
             } else {
-                std::for_each(row + first, row + last,
-                              [pixel](std::uint32_t& out) { out = over(pixel, out); });
+                overRun(row + first, row + last, pixel);
             }
         }
     }

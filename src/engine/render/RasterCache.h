@@ -60,14 +60,14 @@ public:
     // loop does, not for one that stays where it is, which is seldom drawn again.
     template <typename Make>
     RasterPtr getIfItComesBack(const Fingerprint& key, const Make& make, bool ifItWasAway = false) {
-        const auto [frames, stayed] = askedFor(key.value());
+        const auto [asked, stayed] = askedFor(key.value());
         if (const RasterPtr* raster = find(key.value())) {
             return *raster;
         }
-        if ((ifItWasAway && stayed) || !comesBack(frames)) {
+        if ((ifItWasAway && stayed) || !comesBack(asked->frames)) {
             return nullptr;
         }
-        RasterPtr raster = add(key.value(), Keep::WhileItComesBack, make());
+        RasterPtr raster = add(key.value(), Keep::WhileItComesBack, make(), asked);
         _comingBackBytes += bytesOf(*raster);
         _comingBackMade += bytesOf(*raster);
         return raster;
@@ -81,23 +81,32 @@ public:
     std::size_t bytes() const { return _bytes; }
 
 private:
-    using Order = std::list<std::uint64_t>;
+    // Of each picture that may come back, kept or not, the last frame that asked for it and how
+    // many of the last few seconds' frames did.
+    struct Asked {
+        std::uint64_t frame;
+        std::uint32_t frames;
+    };
+    struct Entry;
+    using Kept = std::pair<const std::uint64_t, Entry>;
+    using Order = std::list<Kept*>;
     struct Entry {
         RasterPtr raster;
         Keep keep;
         std::uint64_t lastUsed;
         Order::iterator place; // in _byUse[keep]
+        const Asked* asked;    // of one that may come back, which it outlives
     };
     using Entries = std::unordered_map<std::uint64_t, Entry>;
 
     static std::size_t bytesOf(const Raster& raster) { return raster.bytes(); }
     // The raster kept under the key, which counts as used in this frame; null if there is none.
     const RasterPtr* find(std::uint64_t key);
-    RasterPtr add(std::uint64_t key, Keep keep, Raster raster);
+    RasterPtr add(std::uint64_t key, Keep keep, Raster raster, const Asked* asked = nullptr);
     // Counts that a picture that may come back is asked for in this frame: in how many frames of
     // the last few seconds it was, and whether the frame before was one of them.
     struct Asking {
-        std::uint32_t frames;
+        const Asked* asked;
         bool lastFrameToo;
     };
     Asking askedFor(std::uint64_t key);
@@ -106,18 +115,12 @@ private:
     // frames if that is fewer by two.
     bool comesBack(std::uint32_t frames);
     void use(Entry& entry);
-    void drop(Entries::iterator found);
+    void drop(const Kept& kept);
 
     Entries _entries;
-    // The keys of each kind of entry, the least lately used first, so that a frame's end looks
-    // only at what it drops.
+    // The entries of each kind, the least lately used first, so that a frame's end looks only at
+    // what it drops.
     std::array<Order, 3> _byUse;
-    // Of each picture that may come back, kept or not, the last frame that asked for it and how
-    // many of the last few seconds' frames did.
-    struct Asked {
-        std::uint64_t frame;
-        std::uint32_t frames;
-    };
     std::unordered_map<std::uint64_t, Asked> _asked;
     // Every frame that asked for one, key and frame, the earliest first.
     std::deque<std::pair<std::uint64_t, std::uint64_t>> _askings;

@@ -347,6 +347,10 @@ std::uint32_t over(std::uint32_t pixel, std::uint32_t under) {
 // can.
 void overRun(std::uint32_t* first, std::uint32_t* last, std::uint32_t pixel) {
 #if defined(__SSE2__)
+    if (last - first < 4) {
+        std::for_each(first, last, [pixel](std::uint32_t& out) { out = over(pixel, out); });
+        return;
+    }
     const __m128i zero = _mm_setzero_si128();
     const __m128i own = _mm_set1_epi32(static_cast<int>(pixel));
     const __m128i left = _mm_set1_epi16(static_cast<short>(255 - (pixel >> 24)));
@@ -404,13 +408,16 @@ void Canvas::paintPacked(const Raster& source, const Matrix& matrix, double alph
     }
     for (int y = static_cast<int>(part.y); y < static_cast<int>(part.bottom()); ++y) {
         std::uint32_t* row = target.row(y) + shiftX;
-        for (const Raster::Run& run : source.runs(y - shiftY)) {
-            const int first = std::max<int>(run.first, left);
-            const int last = std::min(run.first + run.length, right);
-            if (first >= last) {
-                continue;
-            }
-            const std::uint32_t pixel = strength == 255 ? run.pixel : faded(run.pixel, strength);
+        const std::span<const Raster::Run> runs = source.runs(y - shiftY);
+        // From the first run that reaches into the part to the last that begins in it.
+        auto run = runs.begin();
+        while (run != runs.end() && run->first + run->length <= left) {
+            ++run;
+        }
+        for (; run != runs.end() && run->first < right; ++run) {
+            const int first = std::max<int>(run->first, left);
+            const int last = std::min(run->first + run->length, right);
+            const std::uint32_t pixel = strength == 255 ? run->pixel : faded(run->pixel, strength);
             if (pixel >> 24 == 0xFF) {
                 fillRun(row + first, row + last, pixel);
             } else {

@@ -223,18 +223,28 @@ void Compositor::scaleInAdvance(RasterPtr& raster, Matrix& matrix) {
     Matrix local = matrix;
     local.tx = matrix.tx - whole.x;
     local.ty = matrix.ty - whole.y;
-    finishPainting(*raster);
-    const Rect& ink = raster->ink();
-    const Rect extent = ink.empty() ? Rect{} : local.apply(ink.grown(0.5)).roundedOut();
-    if (extent.empty() || extent.width * extent.height > maxRasterPixels || !local.invertible()) {
+    // As far as the whole raster reaches, which is known before its pixels are drawn: its art is
+    // waited for only when a copy is made or used, and may go on being drawn beside this until
+    // then.
+    const Rect most = local.apply(raster->area().grown(0.5)).roundedOut();
+    if (most.empty() || most.width * most.height > maxRasterPixels || !local.invertible()) {
         return;
     }
     const RasterPtr source = raster;
+    const auto extent = [&] {
+        finishPainting(*source);
+        const Rect& ink = source->ink();
+        return ink.empty() ? Rect{} : local.apply(ink.grown(0.5)).roundedOut();
+    };
     RasterPtr scaled = _cache.getIfItComesBack(
         Fingerprint().add(source->id(), local),
         [&] {
-            Raster plain(static_cast<int>(extent.width), static_cast<int>(extent.height));
-            Canvas(plain).paint(*source, Matrix::translation(extent.origin() * -1) * local, 1,
+            const Rect area = extent();
+            if (area.empty()) {
+                return Raster(1, 1); // as clear as the picture
+            }
+            Raster plain(static_cast<int>(area.width), static_cast<int>(area.height));
+            Canvas(plain).paint(*source, Matrix::translation(area.origin() * -1) * local, 1,
                                 plain.area());
             return Raster::paintedInRuns(
                 plain.width(), plain.height(), [&plain](std::uint32_t* row, int y) {
@@ -245,7 +255,7 @@ void Compositor::scaleInAdvance(RasterPtr& raster, Matrix& matrix) {
         true);
     if (scaled) {
         raster = std::move(scaled);
-        matrix = Matrix::translation(whole + extent.origin());
+        matrix = Matrix::translation(whole + extent().origin());
     }
 }
 

@@ -13,7 +13,11 @@ Record::Record(std::string file, Writer* writer)
         return;
     }
     if (_writer) {
-        removeDrafts(_file);
+        // A write that a run which ended at once had not settled is taken up.
+        adoptDraft(_file, [](std::string_view text) {
+            const auto value = fromJson(text);
+            return value && value->isMap();
+        });
     }
     try {
         read();

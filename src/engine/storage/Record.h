@@ -19,11 +19,13 @@ public:
 
     void clear() { Value::operator=(Map()); }
 
-    // Hands the whole record, as it is now, to the writer, which puts it on disk soon after, behind
-    // what was flushed before; a change made later goes with the next flush. A failure is reported
-    // as a fault, on this thread, and leaves the old file whole; `onFailure` then runs as well: at
-    // once when the record may not be written (its file could not be read), else in a later tick or
-    // in Records::settle(). A record that is not kept is never written, and never fails.
+    // Writes the whole record, as it is now, to storage before it returns: to a draft beside its
+    // file, which the next run takes up if this one ends at once. The writer then syncs it and puts
+    // it in the file's place, behind what was flushed before, without this thread waiting for the
+    // disk. A failure is reported as a fault, on this thread, and leaves the old file whole;
+    // `onFailure` then runs as well: at once when the record may not be written (its file could not
+    // be read) or its draft fails, else in a later tick or in Records::settle(). A record that is
+    // not kept is never written, and never fails.
     void flush(Callback onFailure = {});
 
     // For a reader that finds what it cannot understand: reports that, and keeps a copy of the file

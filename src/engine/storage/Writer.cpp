@@ -4,8 +4,15 @@
 
 namespace engine {
 
-Writer::Writer(WriteFile writeFile)
-    : _writeFile(std::move(writeFile)), _thread([this] { work(); }) {}
+namespace {
+
+std::string failureText(const std::filesystem::path& file, const std::string& error) {
+    return file.string() + ": cannot be written: " + error;
+}
+
+} // namespace
+
+Writer::Writer(Settle settle) : _settle(std::move(settle)), _thread([this] { work(); }) {}
 
 Writer::~Writer() {
     {
@@ -19,14 +26,27 @@ Writer::~Writer() {
     }
 }
 
-void Writer::write(std::filesystem::path file, std::string bytes, Callback onFailure) {
+void Writer::write(const std::filesystem::path& file, std::string_view bytes, Callback onFailure) {
+    std::filesystem::path draft;
+    try {
+        draft = writeDraft(file, bytes);
+    } catch (const std::system_error& error) {
+        reportFault(failureText(file, error.code().message()));
+        if (onFailure) {
+            onFailure();
+        }
+        return;
+    }
     {
         const std::lock_guard lock(_mutex);
         if (_queue.empty() || _queue.back().file != file) {
-            _queue.push_back({std::move(file), {}, {}});
+            _queue.push_back({file, {}, {}});
+        } else {
+            std::error_code ignored;
+            std::filesystem::remove(_queue.back().draft, ignored);
         }
         Job& job = _queue.back();
-        job.bytes = std::move(bytes);
+        job.draft = std::move(draft);
         if (onFailure) {
             job.onFailure.push_back(std::move(onFailure));
         }
@@ -59,7 +79,7 @@ std::vector<Writer::Failure> Writer::takeFailures() {
 // What went wrong, if anything did.
 std::optional<std::string> Writer::attempt(const Job& job) const {
     try {
-        _writeFile(job.file, job.bytes);
+        _settle(job.draft, job.file);
         return std::nullopt;
     } catch (const std::system_error& error) {
         return error.code().message();
@@ -83,8 +103,7 @@ void Writer::work() {
         lock.lock();
         _writing = false;
         if (error) {
-            _failures.push_back(
-                {job.file.string() + ": cannot be written: " + *error, std::move(job.onFailure)});
+            _failures.push_back({failureText(job.file, *error), std::move(job.onFailure)});
         }
         _changed.notify_all();
     }

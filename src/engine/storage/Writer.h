@@ -16,26 +16,30 @@
 
 namespace engine {
 
-// Writes files on a thread of its own, one after another in the order in which they were handed to
-// it, each with replaceDurably() unless it is told otherwise: a sync takes no time from the thread
-// that hands them over. Failures come back to that thread, in deliver() or settle().
+// Replaces files durably without making the thread that hands them over wait for the disk: it
+// writes each file's draft at once, and settles the drafts in the file's place on a thread of its
+// own, one after another in the order in which they were written, each with settleDraft() unless
+// it is told otherwise. A process that ends before a draft is settled leaves it for adoptDraft().
+// Failures to settle come back to the thread that hands them over, in deliver() or settle().
 class Writer {
 public:
-    // What writes one file, and throws if it cannot.
-    using WriteFile = std::function<void(const std::filesystem::path&, std::string_view)>;
+    // What settles a draft in its file's place, and throws if it cannot.
+    using Settle =
+        std::function<void(const std::filesystem::path& draft, const std::filesystem::path& file)>;
 
-    explicit Writer(WriteFile writeFile = replaceDurably);
+    explicit Writer(Settle settle = settleDraft);
     Writer(const Writer&) = delete;
     Writer& operator=(const Writer&) = delete;
     // Writes what is still queued first. What fails then is reported, but its callbacks do not run:
     // whoever gave them may be gone.
     ~Writer();
 
-    // Queues the bytes for the file. If the last write queued is to the same file and has not
-    // begun, it takes these bytes instead: a file changed again and again while the disk is slow is
-    // written once, with its newest bytes, and no write ever overtakes another. `onFailure`, if
-    // given, runs in deliver() or settle() when the write fails.
-    void write(std::filesystem::path file, std::string bytes, Callback onFailure = {});
+    // Writes the bytes to a draft of the file, and queues it. If the last draft queued is of the
+    // same file and has not begun to settle, this one takes its place: a file changed again and
+    // again while the disk is slow is settled once, with its newest bytes, and no write ever
+    // overtakes another. A failure is reported as a fault, and `onFailure`, if given, runs: at once
+    // when the draft cannot be written, else in deliver() or settle().
+    void write(const std::filesystem::path& file, std::string_view bytes, Callback onFailure = {});
 
     // Waits until every write queued so far is done, then delivers.
     void settle();
@@ -45,7 +49,7 @@ public:
 private:
     struct Job {
         std::filesystem::path file;
-        std::string bytes;
+        std::filesystem::path draft;
         std::vector<Callback> onFailure;
     };
     struct Failure {
@@ -57,7 +61,7 @@ private:
     std::optional<std::string> attempt(const Job& job) const;
     std::vector<Failure> takeFailures();
 
-    WriteFile _writeFile;
+    Settle _settle;
     std::mutex _mutex;
     // The queue, the write under way or the end changed.
     std::condition_variable _changed;

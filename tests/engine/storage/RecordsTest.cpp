@@ -111,15 +111,19 @@ TEST_F(RecordsTest, AWriteThatFailsHalfWayLeavesOnlyTheOldFileAndIsReportedOnThi
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1);
 }
 
-TEST_F(RecordsTest, DraftsOfAProcessThatDiedAreRemovedWhenTheRecordIsOpened) {
+TEST_F(RecordsTest, TheNewestWholeDraftOfAProcessThatDiedIsTakenUpAndTheOthersRemoved) {
     reopened().set("course", 2);
     record("progress").flush();
     records->settle();
+    // As a run leaves them that ends before its writer settles them, oldest first.
+    for (const char* text : {"{\"course\": 3}", "{\"course\": 4}\n", "{\"course\": 5"}) {
+        writeDraft(file, text);
+    }
     for (const char* name :
          {"progress.json.new-a1B2c3", "progress.json.new-", "other.json.new-x"}) {
-        replaceDurably(folder / name, "{\"course\": 3");
+        replaceDurably(folder / name, "{\"course\": 9}");
     }
-    EXPECT_EQ(reopened()["course"].asInt(), 2);
+    EXPECT_EQ(reopened()["course"].asInt(), 4) << "the newest is cut short";
     std::vector<std::string> left;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
         left.push_back(entry.path().filename().string());
@@ -168,18 +172,21 @@ TEST_F(RecordsTest, NamesCannotLeaveTheFolder) {
     }
 }
 
-// A disk on which the first write waits until it is let go, so that the others queue behind it.
+// A disk on which the first draft waits to settle until it is let go, so that others queue behind
+// it. A file named "full" never settles.
 class HeldDisk {
 public:
-    void write(const fs::path& file, std::string_view bytes) {
+    void settle(const fs::path& draft, const fs::path& file) {
         std::unique_lock lock(_mutex);
         _began = true;
         _changed.notify_all();
         _changed.wait(lock, [this] { return _released; });
-        _written.emplace_back(file.string(), bytes);
-        if (file == "full") {
+        _written.emplace_back(file.filename().string(), readIfPresent(draft).value_or("?"));
+        if (file.filename() == "full") {
+            fs::remove(draft);
             throw std::system_error(ENOSPC, std::generic_category());
         }
+        settleDraft(draft, file);
     }
     void awaitFirst() {
         std::unique_lock lock(_mutex);
@@ -206,13 +213,15 @@ private:
 using Written = std::vector<std::pair<std::string, std::string>>;
 
 struct WriterTest : testing::Test {
+    drive::TempFolder temp;
+    fs::path folder = temp.path();
     HeldDisk disk;
     std::vector<std::string> faults;
     Connection hearing = onFault([this](const std::string& text) { faults.push_back(text); });
     std::vector<std::string> failed;
     std::optional<Writer> writer{
         std::in_place,
-        [this](const fs::path& file, std::string_view bytes) { disk.write(file, bytes); }};
+        [this](const fs::path& draft, const fs::path& file) { disk.settle(draft, file); }};
 
     Callback failing(std::string name) {
         return [this, name, thread = std::this_thread::get_id()] {
@@ -220,37 +229,63 @@ struct WriterTest : testing::Test {
             failed.push_back(name);
         };
     }
+    void write(const char* name, const char* bytes, Callback onFailure = {}) {
+        writer->write(folder / name, bytes, std::move(onFailure));
+    }
+    // The files in the folder, with what they hold.
+    std::map<std::string, std::string> files() const {
+        std::map<std::string, std::string> found;
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+            found[entry.path().filename()] = readIfPresent(entry.path()).value_or("?");
+        }
+        return found;
+    }
 };
 
 TEST_F(WriterTest, WritesLandInOrderAndWhatIsQueuedLastTakesTheNewestBytes) {
-    writer->write("a", "1", failing("a1"));
+    write("a", "1", failing("a1"));
     disk.awaitFirst();
-    writer->write("a", "2", failing("a2"));
-    writer->write("a", "3");
-    writer->write("full", "1", failing("full1"));
-    writer->write("full", "2", failing("full2"));
-    writer->write("b", "1");
-    writer->write("a", "4");
+    write("a", "2", failing("a2"));
+    write("a", "3");
+    write("full", "1", failing("full1"));
+    write("full", "2", failing("full2"));
+    write("b", "1");
+    write("a", "4");
     writer->deliver();
-    EXPECT_THAT(faults, testing::IsEmpty()) << "nothing has been written yet";
+    EXPECT_THAT(faults, testing::IsEmpty()) << "nothing has been settled yet";
     disk.release();
     writer->settle();
 
     EXPECT_EQ(disk.written(),
               (Written{{"a", "1"}, {"a", "3"}, {"full", "2"}, {"b", "1"}, {"a", "4"}}));
-    EXPECT_THAT(faults, testing::ElementsAre("full: cannot be written: No space left on device"));
+    EXPECT_EQ(files(), (std::map<std::string, std::string>{{"a", "4"}, {"b", "1"}}))
+        << "no draft is left behind";
+    ASSERT_EQ(faults.size(), 1U);
+    EXPECT_THAT(faults[0], testing::EndsWith("full: cannot be written: No space left on device"));
     EXPECT_THAT(failed, testing::ElementsAre("full1", "full2"));
 }
 
+TEST_F(WriterTest, ADraftThatCannotBeWrittenFailsAtOnce) {
+    replaceDurably(folder / "blocked", "a file where a folder should be");
+    write("blocked/a", "1", failing("blocked"));
+    EXPECT_THAT(failed, testing::ElementsAre("blocked"));
+    ASSERT_EQ(faults.size(), 1U);
+    EXPECT_THAT(faults[0], testing::HasSubstr("blocked/a: cannot be written: "));
+    disk.release();
+    writer->settle();
+    EXPECT_THAT(disk.written(), testing::IsEmpty());
+}
+
 TEST_F(WriterTest, WhatIsQueuedWhenItEndsIsWrittenAndItsFailuresReported) {
-    writer->write("a", "1");
+    write("a", "1");
     disk.awaitFirst();
-    writer->write("full", "1", failing("full"));
-    writer->write("b", "1");
+    write("full", "1", failing("full"));
+    write("b", "1");
     disk.release();
     writer.reset();
 
     EXPECT_EQ(disk.written(), (Written{{"a", "1"}, {"full", "1"}, {"b", "1"}}));
+    EXPECT_EQ(files(), (std::map<std::string, std::string>{{"a", "1"}, {"b", "1"}}));
     EXPECT_EQ(faults.size(), 1U);
     EXPECT_THAT(failed, testing::IsEmpty()) << "whoever asked may be gone";
 }

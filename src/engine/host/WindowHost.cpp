@@ -103,6 +103,9 @@ void WindowHost::run(Runtime& runtime) {
             nextDraw = time + millisecondsBetweenDraws;
         }
     }
+    // However it ends (the app's own quit, the window closed, or a signal, which SDL turns into a
+    // quit event), what the app has flushed goes to disk while the app can still hear of a failure.
+    runtime.settle();
 }
 
 double WindowHost::random() {

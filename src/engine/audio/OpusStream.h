@@ -7,6 +7,7 @@
 #include <vector>
 
 struct OggOpusFile;
+struct OpusDecoder;
 
 namespace engine {
 
@@ -36,8 +37,13 @@ private:
     // Moves what is left to the front, with room behind it for `count` samples in all.
     void makeRoom(std::size_t count);
     std::size_t decode(std::span<float> samples);
+    // Goes to a frame of the file, and says whether it could.
+    bool seek(std::int64_t frame);
 
     std::unique_ptr<OggOpusFile, void (*)(OggOpusFile*)> _file;
+    // Decodes the packets of a file of one stream, mono or stereo, which is all ours are. The
+    // library's own decoder takes any number of streams, and costs more a packet for it.
+    std::unique_ptr<OpusDecoder, void (*)(OpusDecoder*)> _decoder;
     bool _loop;
     bool _stereo = false; // taken as the decoder gives it, which spares the copy into stereo
     std::vector<float> _ahead;

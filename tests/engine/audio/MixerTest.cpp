@@ -24,10 +24,11 @@ double peak(const Samples& samples) {
     return most;
 }
 
-// The whole file, read in stereo by the decoding library as plainly as it can be.
-Samples decodedInOneGo(const std::string& file) {
+// The file from a frame to its end, read in stereo by the decoding library as plainly as it can be.
+Samples decodedInOneGo(const std::string& file, std::int64_t from = 0) {
     OggOpusFile* opus = op_open_file(file.c_str(), nullptr);
-    Samples samples(static_cast<std::size_t>(op_pcm_total(opus, -1)) * Mixer::channels);
+    EXPECT_EQ(op_pcm_seek(opus, from), 0);
+    Samples samples(static_cast<std::size_t>(op_pcm_total(opus, -1) - from) * Mixer::channels);
     std::size_t filled = 0;
     for (int frames = 1; frames > 0; filled += static_cast<std::size_t>(frames) * Mixer::channels) {
         frames = op_read_float_stereo(opus, samples.data() + filled,
@@ -148,10 +149,8 @@ TEST_F(MixerTest, MixesSampleForSampleWhatTheFileHolds) {
     }
     EXPECT_TRUE(mixed == expected);
 
-    // One that ends gives exactly what is left of it, however it is read.
-    OpusStream rest(tone, 300, false);
-    const std::span<const float> restInOneGo = rest.next(decoded.size());
-    const Samples wanted(restInOneGo.begin(), restInOneGo.end());
+    // One that starts later and ends gives exactly what is left of it, however it is read.
+    const Samples wanted = decodedInOneGo(tone, 300 * framesAMillisecond);
     EXPECT_EQ(wanted.size(), 200 * framesAMillisecond * Mixer::channels);
     OpusStream stream(tone, 300, false);
     Samples tail;

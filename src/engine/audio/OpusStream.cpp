@@ -4,6 +4,7 @@
 #include <opusfile.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -45,17 +46,21 @@ int decodePacket(void* decoder, OpusMSDecoder* /*unused*/, void* pcm, const ogg_
 } // namespace
 
 OpusStream::OpusStream(const std::string& file, std::int64_t fromMilliseconds, bool loop)
-    : _file(op_open_file(file.c_str(), nullptr), op_free),
-      _decoder(decoderOf(_file.get()), opus_decoder_destroy), _loop(loop) {
+    : _path(file), _file(nullptr, op_free), _decoder(nullptr, opus_decoder_destroy), _loop(loop) {
+    open(std::max<std::int64_t>(fromMilliseconds, 0) * (rate / 1000));
+}
+
+void OpusStream::open(std::int64_t frame) {
+    _file.reset(op_open_file(_path.c_str(), nullptr));
+    _decoder.reset(decoderOf(_file.get()));
     if (_decoder) {
         op_set_decode_callback(_file.get(), decodePacket, _decoder.get());
     }
-    const std::int64_t length = _file ? op_pcm_total(_file.get(), -1) : 0;
-    std::int64_t from = std::max<std::int64_t>(fromMilliseconds, 0) * (rate / 1000);
-    if (loop && length > 0) {
-        from %= length;
+    _length = _file ? std::max<std::int64_t>(op_pcm_total(_file.get(), -1), 0) : 0;
+    if (_loop && _length > 0) {
+        frame %= _length;
     }
-    if (from >= length || (from > 0 && !seek(from))) {
+    if (frame >= _length || (frame > 0 && !seek(frame))) {
         _file.reset();
     }
     _stereo = _file && op_link_count(_file.get()) == 1 && op_channel_count(_file.get(), 0) == 2;
@@ -76,6 +81,29 @@ void OpusStream::decodeAhead() {
     _end += decode(std::span(_ahead).subspan(_end));
 }
 
+std::size_t OpusStream::skip(std::size_t count) {
+    const std::size_t dropped = std::min(count, ahead());
+    _next += dropped;
+    std::size_t passed = _file ? count - dropped : 0;
+    if (!_loop && passed > 0) {
+        const std::int64_t left =
+            _length - std::clamp<std::int64_t>(op_pcm_tell(_file.get()), 0, _length);
+        passed = std::min(passed, static_cast<std::size_t>(left) * channels - _skipped);
+    }
+    _skipped += passed;
+    return dropped + passed;
+}
+
+void OpusStream::catchUp() {
+    if (_skipped == 0 || !_file) {
+        return;
+    }
+    // Afresh: seeking a little forward, the library decodes on from where it was, which would give
+    // other samples than decoding from the start.
+    open(op_pcm_tell(_file.get()) +
+         static_cast<std::int64_t>(std::exchange(_skipped, 0) / channels));
+}
+
 void OpusStream::makeRoom(std::size_t count) {
     std::copy(_ahead.begin() + static_cast<std::ptrdiff_t>(_next),
               _ahead.begin() + static_cast<std::ptrdiff_t>(_end), _ahead.begin());
@@ -87,6 +115,7 @@ void OpusStream::makeRoom(std::size_t count) {
 }
 
 std::size_t OpusStream::decode(std::span<float> samples) {
+    catchUp();
     std::size_t filled = 0;
     bool justRewound = false;
     while (_file && samples.size() - filled >= channels) {

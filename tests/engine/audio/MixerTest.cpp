@@ -211,6 +211,47 @@ TEST_F(MixerTest, MixesSampleForSampleTwoFilesAtOnce) {
     EXPECT_TRUE(mixed == expected);
 }
 
+// Muted, a loop is passed over undecoded; heard again, it goes on where it would have been, sample
+// for sample. A sound that ran out meanwhile has ended.
+TEST_F(MixerTest, ASilentTrackComesBackInItsPlace) {
+    constexpr float gainStep = 100.0F / Mixer::rate;
+    mixer.start(1, tone, 0, 0.5, true);
+    mixer.start(2, encodedTone(2), 0, 0.5, false);
+    std::size_t mixed = 0;
+    for (int buffer = 0; buffer < 38; ++buffer) {
+        if (buffer == 2) {
+            mixer.setGlobalVolume(0);
+        }
+        Samples samples(2048, 9);
+        mixer.mix(samples);
+        mixed += samples.size();
+        if (buffer > 2) {
+            ASSERT_EQ(peak(samples), 0) << buffer;
+        }
+    }
+    mixer.setGlobalVolume(1);
+    Samples heardAgain;
+    for (int buffer = 0; buffer < 6; ++buffer) {
+        Samples samples(2048, 9);
+        mixer.mix(samples);
+        heardAgain.insert(heardAgain.end(), samples.begin(), samples.end());
+    }
+
+    const std::int64_t length = 500 * framesAMillisecond;
+    Samples expected = decodedInOneGo(tone, static_cast<std::int64_t>(mixed / 2) % length);
+    const Samples once = decodedInOneGo(tone);
+    expected.insert(expected.end(), once.begin(), once.end());
+    float gain = 0;
+    for (std::size_t left = 0; left < heardAgain.size(); left += Mixer::channels) {
+        gain = std::clamp(0.5F, gain - gainStep, gain + gainStep);
+        expected[left] *= gain;
+        expected[left + 1] *= gain;
+    }
+    expected.resize(heardAgain.size());
+    EXPECT_GT(mixed / 2, length);
+    EXPECT_TRUE(heardAgain == expected);
+}
+
 TEST_F(MixerTest, NothingClicksEvenOnTheCrestOfAWave) {
     mixer.start(1, tone, 101, 1, false);
     listen(50);

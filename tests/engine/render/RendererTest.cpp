@@ -420,4 +420,86 @@ TEST_F(RendererTest, APicturesClearMarginsDoNoDamage) {
     }
 }
 
+// A playing clip asks for the pictures of what it comes to a few frames ahead: the frames show
+// the same pixels, and fail the same way, as when each picture is drawn in the frame that shows it.
+TEST_F(RendererTest, WhatAClipComesToIsDrawnAheadAsItWouldBeWhenShown) {
+    const int threads = paintingThreads();
+    struct Run {
+        std::vector<std::vector<std::uint32_t>> frames;
+        std::vector<std::size_t> cached;
+        std::vector<std::size_t> faults;
+    };
+    std::vector<Run> runs;
+    for (const int count : {0, 4}) {
+        SCOPED_TRACE(count);
+        setPaintingThreads(count);
+        const auto file = [count](const char* name) {
+            return fmt::format("{}{}.svg", name, count);
+        };
+        write(file("ball"), R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 9 9">
+                               <circle cx="4" cy="4" r="4" fill="green"/></svg>)");
+        const auto art = [&](const char* name) {
+            return fmt::format(R"({{"type":"art","file":"{}","bounds":[0,0,80,80]}})", file(name));
+        };
+        // The ball at its own size, then turned and grown inside a clip that fades in, then a
+        // picture that cannot be drawn.
+        const ClipPtr shown = scene(
+            {art("ball"), art("missing"), R"({"type":"clip","frames":3,"tracks":[
+             {"def":0,"x":10,"rotation":30,"scale_x":1.5,"scale_y":1.5}]})",
+             R"({"type":"clip","frames":14,"stops":[14],"tracks":[{"def":0,"first":10,"x":100},
+             {"def":2,"first":11,"x":300,"y":100,"alpha":[[11,0,"hold"],[13,1,"linear"]]},
+             {"def":1,"first":12,"x":500}]})"});
+        Run run;
+        for (int frame = 1; frame <= 14; ++frame) {
+            run.frames.push_back(picture());
+            run.cached.push_back(renderer().cachedBytes());
+            run.faults.push_back(_faults.size());
+            tick();
+        }
+        runs.push_back(std::move(run));
+        _faults.clear();
+        shown->removeFromParent();
+    }
+    setPaintingThreads(threads);
+    const Run& once = runs.front();
+    const Run& ahead = runs.back();
+    for (std::size_t frame = 0; frame < once.frames.size(); ++frame) {
+        EXPECT_TRUE(once.frames[frame] == ahead.frames[frame]) << "frame " << frame + 1;
+    }
+    // Asked for by frame 3, eight frames before the grown ball shows, and at the sizes shown, for
+    // the cache ends up holding no more; what cannot be drawn is told of when it shows.
+    EXPECT_EQ(once.cached[2], once.cached[0]);
+    EXPECT_GT(ahead.cached[2], ahead.cached[0]);
+    EXPECT_EQ(ahead.cached.back() - ahead.cached[0], once.cached.back() - once.cached[0]);
+    EXPECT_EQ(once.faults, ahead.faults);
+    EXPECT_EQ(ahead.faults[10], 0U);
+    EXPECT_EQ(ahead.faults[11], 1U);
+    EXPECT_EQ(ahead.faults.back(), 1U);
+}
+
+// What the cache drops before it is needed is not drawn, or is let go once it is.
+TEST_F(RendererTest, APictureAskedForAheadAndNotNeededIsLetGo) {
+    const int threads = paintingThreads();
+    setPaintingThreads(2);
+    write("wide.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 9 9">
+                         <rect width="9" height="9" fill="green"/></svg>)");
+    for (const int pictures : {1, 12}) {
+        SCOPED_TRACE(pictures);
+        RasterCache cache;
+        std::vector<std::weak_ptr<const Raster>> asked;
+        for (int n = 0; n < pictures; ++n) {
+            const ArtDefinition art{(_folder / "wide.svg").string(), {0, 0, 600.0 + n, 600}};
+            asked.emplace_back(paintArtAhead(art, 1, cache));
+        }
+        EXPECT_FALSE(asked.front().expired());
+        cache.clear();
+        finishPainting();
+        // Stopping the threads waits for what they were drawing.
+        setPaintingThreads(2);
+        EXPECT_TRUE(
+            std::ranges::all_of(asked, [](const auto& raster) { return raster.expired(); }));
+    }
+    setPaintingThreads(threads);
+}
+
 } // namespace

@@ -52,9 +52,11 @@ Matrix placedAt(const Track& track, int frame) {
 }
 
 // Asks for the pictures that a track shows over its first few frames, placed from its frame
-// `frame` under `toStage`. What it makes starts at its own first frame.
-void paintTrackAhead(const Track& track, int frame, const Matrix& toStage, int levels) {
-    if (track.isMask || track.hidden || levels == 0) {
+// `frame` under `toStage`. What it makes starts at its own first frame. What starts hidden is
+// asked for too if `hidden`, for code may show it, or take a picture of it, at once.
+void paintTrackAhead(const Track& track, int frame, const Matrix& toStage, int levels,
+                     bool hidden) {
+    if (track.isMask || (track.hidden && !hidden) || levels == 0) {
         return;
     }
     const Matrix placed = toStage * placedAt(track, frame);
@@ -63,7 +65,7 @@ void paintTrackAhead(const Track& track, int frame, const Matrix& toStage, int l
     } else if (const auto* timeline = std::get_if<ClipDefinition>(&track.child->value)) {
         for (const Track& inner : timeline->tracks) {
             if (inner.first <= framesAhead) {
-                paintTrackAhead(inner, inner.first, placed, levels - 1);
+                paintTrackAhead(inner, inner.first, placed, levels - 1, hidden);
             }
         }
     }
@@ -237,7 +239,7 @@ void Clip::paintAhead(int frame) {
     const Matrix toStage = stageMatrix();
     for (const Track& track : _timeline.tracks) {
         if (track.spans(frame) && !track.spans(_frame)) {
-            paintTrackAhead(track, frame, toStage, maxLevels);
+            paintTrackAhead(track, frame, toStage, maxLevels, true);
         }
     }
 }
@@ -260,7 +262,7 @@ void Clip::paintComingAhead() {
             }
             toStage = stageMatrix();
         }
-        paintTrackAhead(track, coming, *toStage, maxLevels);
+        paintTrackAhead(track, coming, *toStage, maxLevels, false);
     }
 }
 

@@ -45,9 +45,9 @@ public:
     void gotoAndStop(int frame);
     void gotoAndPlay(std::string_view label) { gotoAndPlay(frameOf(label)); }
     void gotoAndStop(std::string_view label) { gotoAndStop(frameOf(label)); }
-    // Asks for the pictures that going to the frame would bring, and those of the next few frames
-    // of what it brings, to be drawn ahead, so that the frame that shows them need not wait for
-    // them. A clip that plays does this by itself for what comes a few frames on.
+    // Asks for the pictures that going to the frame would bring, hidden ones too, and those of the
+    // next few frames of what it brings, to be drawn ahead, so that the frame that shows them need
+    // not wait for them. A clip that plays does this by itself for what comes a few frames on.
     void paintAhead(int frame);
     void paintAhead(std::string_view label) { paintAhead(frameOf(label)); }
     // These stop the clip, and hold at the ends.

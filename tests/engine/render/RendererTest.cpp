@@ -477,6 +477,30 @@ TEST_F(RendererTest, WhatAClipComesToIsDrawnAheadAsItWouldBeWhenShown) {
     EXPECT_EQ(ahead.faults.back(), 1U);
 }
 
+// Code that knows where a clip goes next asks for that frame's pictures, hidden ones too, and the
+// frame then finds them drawn at the sizes it shows them.
+TEST_F(RendererTest, AFrameAskedForAheadIsDrawnAtTheSizesItShows) {
+    const int threads = paintingThreads();
+    setPaintingThreads(2);
+    write("leaf.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 9 9">
+                         <circle cx="4" cy="4" r="4" fill="green"/></svg>)");
+    const ClipPtr shown =
+        scene({R"({"type":"art","file":"leaf.svg","bounds":[0,0,100,100]})",
+               R"({"type":"clip","frames":1,"tracks":[{"def":0,"scale_x":0.5,"scale_y":0.5}]})",
+               R"({"type":"clip","frames":2,"stops":[1],"labels":{"next":2},"tracks":[
+               {"def":0,"first":2,"x":100},{"def":1,"name":"leaves","first":2,"x":300,"hidden":true}]})"});
+    renderer().draw();
+    const std::size_t before = renderer().cachedBytes();
+    shown->paintAhead("next");
+    const std::size_t asked = renderer().cachedBytes();
+    EXPECT_GT(asked, before);
+    shown->gotoAndStop("next");
+    shown->child("leaves").setVisible(true);
+    renderer().draw();
+    EXPECT_EQ(renderer().cachedBytes(), asked);
+    setPaintingThreads(threads);
+}
+
 // What the cache drops before it is needed is not drawn, or is let go once it is.
 TEST_F(RendererTest, APictureAskedForAheadAndNotNeededIsLetGo) {
     const int threads = paintingThreads();

@@ -33,6 +33,16 @@ protected:
         return {first, first + std::ptrdiff_t{renderer().width()} * renderer().height()};
     }
 
+    // A picture file of each run's own, so that no run finds another's pictures in the cache.
+    static std::string fileOf(const char* name, int run) {
+        return fmt::format("{}{}.svg", name, run);
+    }
+    // A green dot that fills its picture.
+    void writeDot(const std::string& file) const {
+        write(file, R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 9 9">
+                       <circle cx="4" cy="4" r="4" fill="green"/></svg>)");
+    }
+
     ShapePtr _square = Shape::rectangle({100, 100, 100, 100}, {blue});
 };
 
@@ -363,12 +373,8 @@ TEST_F(RendererTest, PicturesThatCannotBeDrawnAreReportedInTheOrderAskedForOnAny
     for (const int count : {0, 4}) {
         SCOPED_TRACE(count);
         setPaintingThreads(count);
-        // Files of their own, so that nothing comes from the cache.
-        const auto file = [count](const char* name) {
-            return fmt::format("{}{}.svg", name, count);
-        };
-        write(file("dot"), R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 9 9">
-                              <circle cx="4" cy="4" r="4" fill="green"/></svg>)");
+        const auto file = [count](const char* name) { return fileOf(name, count); };
+        writeDot(file("dot"));
         write(file("broken"), "<svg");
         const auto art = [&](const char* name, int x) {
             return fmt::format(R"({{"type":"art","file":"{}","bounds":[{},0,80,80]}})", file(name),
@@ -433,11 +439,8 @@ TEST_F(RendererTest, WhatAClipComesToIsDrawnAheadAsItWouldBeWhenShown) {
     for (const int count : {0, 4}) {
         SCOPED_TRACE(count);
         setPaintingThreads(count);
-        const auto file = [count](const char* name) {
-            return fmt::format("{}{}.svg", name, count);
-        };
-        write(file("ball"), R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 9 9">
-                               <circle cx="4" cy="4" r="4" fill="green"/></svg>)");
+        const auto file = [count](const char* name) { return fileOf(name, count); };
+        writeDot(file("ball"));
         const auto art = [&](const char* name) {
             return fmt::format(R"({{"type":"art","file":"{}","bounds":[0,0,80,80]}})", file(name));
         };
@@ -482,8 +485,7 @@ TEST_F(RendererTest, WhatAClipComesToIsDrawnAheadAsItWouldBeWhenShown) {
 TEST_F(RendererTest, AFrameAskedForAheadIsDrawnAtTheSizesItShows) {
     const int threads = paintingThreads();
     setPaintingThreads(2);
-    write("leaf.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 9 9">
-                         <circle cx="4" cy="4" r="4" fill="green"/></svg>)");
+    writeDot("leaf.svg");
     const ClipPtr shown =
         scene({R"({"type":"art","file":"leaf.svg","bounds":[0,0,100,100]})",
                R"({"type":"clip","frames":1,"tracks":[{"def":0,"scale_x":0.5,"scale_y":0.5}]})",

@@ -51,21 +51,23 @@ Matrix placedAt(const Track& track, int frame) {
                            valueAt(track, Property::ScaleY, 1, frame));
 }
 
-// Asks for the pictures that a track shows over its first few frames, placed from its frame
-// `frame` under `toStage`. What it makes starts at its own first frame. What starts hidden is
-// asked for too if `hidden`, for code may show it, or take a picture of it, at once.
+// Asks for the pictures that a track shows over its first few frames, from its frame `frame` on,
+// under `toStage`. What it makes starts at its own first frame, and each picture in it is placed as
+// it is when that picture first shows, for what holds it may grow or shrink meanwhile. What starts
+// hidden is asked for too if `hidden`, for code may show it, or take a picture of it, at once.
 void paintTrackAhead(const Track& track, int frame, const Matrix& toStage, int levels,
                      bool hidden) {
     if (track.isMask || (track.hidden && !hidden) || levels == 0) {
         return;
     }
-    const Matrix placed = toStage * placedAt(track, frame);
     if (const auto* art = std::get_if<ArtDefinition>(&track.child->value)) {
-        paintAhead(*art, placed);
+        paintAhead(*art, toStage * placedAt(track, frame));
     } else if (const auto* timeline = std::get_if<ClipDefinition>(&track.child->value)) {
         for (const Track& inner : timeline->tracks) {
             if (inner.first <= framesAhead) {
-                paintTrackAhead(inner, inner.first, placed, levels - 1, hidden);
+                paintTrackAhead(inner, inner.first,
+                                toStage * placedAt(track, frame + inner.first - 1), levels - 1,
+                                hidden);
             }
         }
     }

@@ -444,13 +444,14 @@ TEST_F(RendererTest, WhatAClipComesToIsDrawnAheadAsItWouldBeWhenShown) {
         const auto art = [&](const char* name) {
             return fmt::format(R"({{"type":"art","file":"{}","bounds":[0,0,80,80]}})", file(name));
         };
-        // The ball at its own size, then turned and grown inside a clip that fades in, then a
-        // picture that cannot be drawn.
+        // The ball at its own size, then turned inside a clip that fades in and grows until it
+        // shows, then a picture that cannot be drawn.
         const ClipPtr shown = scene(
             {art("ball"), art("missing"), R"({"type":"clip","frames":3,"tracks":[
-             {"def":0,"x":10,"rotation":30,"scale_x":1.5,"scale_y":1.5}]})",
+             {"def":0,"first":3,"x":10,"rotation":30,"scale_x":1.5,"scale_y":1.5}]})",
              R"({"type":"clip","frames":14,"stops":[14],"tracks":[{"def":0,"first":10,"x":100},
-             {"def":2,"first":11,"x":300,"y":100,"alpha":[[11,0,"hold"],[13,1,"linear"]]},
+             {"def":2,"first":11,"x":300,"y":100,"alpha":[[11,0,"hold"],[13,1,"linear"]],
+              "scale_x":[[11,1,"hold"],[13,2,"linear"]],"scale_y":[[11,1,"hold"],[13,2,"linear"]]},
              {"def":1,"first":12,"x":500}]})"});
         Run run;
         for (int frame = 1; frame <= 14; ++frame) {

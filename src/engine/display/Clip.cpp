@@ -33,6 +33,8 @@ double valueAt(const std::vector<Keyframe>& keys, int frame) {
 // The pictures of what a playing clip comes to are asked for so many frames ahead, so that they
 // are drawn by the frame that shows them.
 constexpr int framesAhead = 8;
+// Over how many frames the sizes of a picture that grows or shrinks as it comes in are asked for.
+constexpr int framesGrowing = 2 * framesAhead;
 // How deep into what is made the pictures are looked for.
 constexpr int maxLevels = 16;
 
@@ -61,7 +63,13 @@ void paintTrackAhead(const Track& track, int frame, const Matrix& toStage, int l
         return;
     }
     if (const auto* art = std::get_if<ArtDefinition>(&track.child->value)) {
-        paintAhead(*art, toStage * placedAt(track, frame));
+        // A picture that grows or shrinks as it comes in is drawn at each size that it takes.
+        const bool sized = track.keys.at(static_cast<std::size_t>(Property::ScaleX)).size() > 1 ||
+                           track.keys.at(static_cast<std::size_t>(Property::ScaleY)).size() > 1;
+        const int last = sized ? std::min(frame + framesGrowing, track.last) : frame;
+        for (int at = frame; at <= last; ++at) {
+            paintAhead(*art, toStage * placedAt(track, at));
+        }
     } else if (const auto* timeline = std::get_if<ClipDefinition>(&track.child->value)) {
         for (const Track& inner : timeline->tracks) {
             if (inner.first <= framesAhead) {

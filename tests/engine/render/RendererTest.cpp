@@ -444,12 +444,13 @@ TEST_F(RendererTest, WhatAClipComesToIsDrawnAheadAsItWouldBeWhenShown) {
         const auto art = [&](const char* name) {
             return fmt::format(R"({{"type":"art","file":"{}","bounds":[0,0,80,80]}})", file(name));
         };
-        // The ball at its own size, then turned inside a clip that fades in and grows until it
-        // shows, then a picture that cannot be drawn.
-        const ClipPtr shown = scene(
-            {art("ball"), art("missing"), R"({"type":"clip","frames":3,"tracks":[
+        // The ball growing, then turned inside a clip that fades in and grows until it shows,
+        // then a picture that cannot be drawn.
+        const ClipPtr shown =
+            scene({art("ball"), art("missing"), R"({"type":"clip","frames":3,"tracks":[
              {"def":0,"first":3,"x":10,"rotation":30,"scale_x":1.5,"scale_y":1.5}]})",
-             R"({"type":"clip","frames":14,"stops":[14],"tracks":[{"def":0,"first":10,"x":100},
+                   R"({"type":"clip","frames":14,"stops":[14],"tracks":[{"def":0,"first":10,"x":100,
+              "scale_x":[[10,0.5,"hold"],[12,1.2,"linear"]],"scale_y":[[10,0.5,"hold"],[12,1.2,"linear"]]},
              {"def":2,"first":11,"x":300,"y":100,"alpha":[[11,0,"hold"],[13,1,"linear"]],
               "scale_x":[[11,1,"hold"],[13,2,"linear"]],"scale_y":[[11,1,"hold"],[13,2,"linear"]]},
              {"def":1,"first":12,"x":500}]})"});
@@ -474,6 +475,10 @@ TEST_F(RendererTest, WhatAClipComesToIsDrawnAheadAsItWouldBeWhenShown) {
     // the cache ends up holding no more; what cannot be drawn is told of when it shows.
     EXPECT_EQ(once.cached[2], once.cached[0]);
     EXPECT_GT(ahead.cached[2], ahead.cached[0]);
+    // Frames 10 to 12 bring every picture, the first at every size it grows through, and find
+    // them drawn; only the turned ball's copy comes later.
+    EXPECT_GT(once.cached[11], once.cached[8]);
+    EXPECT_EQ(ahead.cached[11], ahead.cached[8]);
     EXPECT_EQ(ahead.cached.back() - ahead.cached[0], once.cached.back() - once.cached[0]);
     EXPECT_EQ(once.faults, ahead.faults);
     EXPECT_EQ(ahead.faults[10], 0U);

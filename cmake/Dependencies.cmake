@@ -4,7 +4,7 @@ find_package(fmt REQUIRED)
 find_package(CLI11 REQUIRED)
 find_package(nlohmann_json REQUIRED)
 pkg_check_modules(ENGINE REQUIRED IMPORTED_TARGET
-    sdl2 cairo librsvg-2.0 pangocairo pangoft2 fontconfig opusfile libcurl)
+    sdl2 cairo librsvg-2.0 pangocairo pangoft2 fontconfig opus opusfile libcurl)
 
 add_library(engine_dependencies INTERFACE)
 target_link_libraries(engine_dependencies INTERFACE

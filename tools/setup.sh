@@ -9,7 +9,7 @@ NEEDS=(
     "building: g++ cmake ninja-build ccache mold pkgconf python3"
     "the manual page: help2man"
     "the window, drawing and text: libsdl2-dev libcairo2-dev librsvg2-dev libpango1.0-dev libfontconfig-dev"
-    "sound, files, options and HTTP: libopusfile-dev nlohmann-json3-dev libcli11-dev libfmt-dev"
+    "sound, files, options and HTTP: libopus-dev libopusfile-dev nlohmann-json3-dev libcli11-dev libfmt-dev"
     "fonts: fonts-arphic-gkai00mp fonts-sil-andika"
     "speech: gcin-voice praat"
     "music and effects: fluidsynth fluid-soundfont-gm opus-tools sox libsox-fmt-base"

@@ -43,6 +43,10 @@ void Runtime::tick() {
     _parts->clock.tick();
 }
 
+void Runtime::settle() {
+    _parts->records.settle();
+}
+
 Stage& Runtime::stage() {
     return *_parts->stage;
 }

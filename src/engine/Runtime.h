@@ -30,6 +30,9 @@ public:
 
     // Everything of a tick but its drawing.
     void tick();
+    // Waits until every record flushed so far is on disk, or has failed and been reported: what an
+    // app that ends must do first.
+    void settle();
 
     Stage& stage();
     Renderer& renderer();

@@ -1,4 +1,5 @@
 #include "engine/render/Raster.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/Records.h"
 #include "examination/common/Events.h"
 #include "examination/common/ExaminationDispather.h"
@@ -12,7 +13,9 @@
 
 #include <fmt/core.h>
 
+#include <filesystem>
 #include <set>
+#include <thread>
 
 namespace {
 
@@ -602,6 +605,36 @@ TEST_F(WordTest, AHistoryOfTheWrongShapeKeepsTheFlagsThatCanBeRead) {
     store.setTestingHistoty({14, 7});
     EXPECT_EQ(examination::flagged(store.getTestingHistoty()),
               (examination::Words{{0, 0}, {0, 2}, {14, 7}}));
+}
+
+TEST_F(WordTest, AHistoryThatCannotBeWrittenIsDiagnosedAndStaysMarkedUntilTheAppEnds) {
+    enter(1);
+    const std::string data = app.dataFolder();
+    std::filesystem::rename(data, data + ".aside");
+    engine::replaceDurably(data, "a file where the folder was");
+    std::vector<std::string> tips;
+    const engine::Connection hearing =
+        examination::MoreProductsDispather::getInstance().tips.connect(
+            [&, thread = std::this_thread::get_id()](const std::string& text) {
+                EXPECT_EQ(std::this_thread::get_id(), thread);
+                tips.push_back(text);
+            });
+
+    ShareObjectController& store = ShareObjectController::getInstance();
+    store.setTestingHistoty({0, 1});
+    EXPECT_TRUE(app.tickUntil([&] { return !tips.empty(); }));
+    EXPECT_THAT(tips, testing::ElementsAre(
+                          "write shareObject failed! Please make sure have enough disk space."));
+    EXPECT_THAT(app.takeFaults(),
+                Contains(testing::HasSubstr(std::string(ShareObjectController::recordName) +
+                                            ".json: cannot be written")));
+    EXPECT_EQ(examination::flagged(store.getTestingHistoty()), (examination::Words{{0, 1}}));
+
+    std::filesystem::remove(data);
+    std::filesystem::rename(data + ".aside", data);
+    app.restart();
+    EXPECT_THAT(examination::flagged(ShareObjectController::getInstance().getTestingHistoty()),
+                IsEmpty());
 }
 
 // 蜜 and 密, 勤 and 琴, 林 and 淋 sound alike; 蜜 and 蜂 share a phrase. Each restart has a new

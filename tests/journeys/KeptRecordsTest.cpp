@@ -167,6 +167,7 @@ struct AppRun : support::AppTest {
         room.leave();
         openWordTest();
         waitForScene(services::ModuleEvent::CURRENT_EXAMINATION_MODULE);
+        app.runtime().settle();
     }
 };
 

@@ -48,8 +48,9 @@ def kill_while_writing(seed: int) -> set[int]:
             settings.add(after.pop("bgSoundState"))
             assert before in (None, after)
             before = after
-            # A start clears what the last killed one left half-written.
-            assert len(list(Path(folder).glob("*.new-*"))) <= 1
+            # A start takes up or clears what the last killed one left: at most the draft that was
+            # being settled, the one queued behind it and a newer one about to take its place.
+            assert len(list(Path(folder).glob("*.new-*"))) <= 3
     return settings
 
 

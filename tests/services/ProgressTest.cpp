@@ -128,6 +128,7 @@ TEST_F(ProgressTest, TheNextCourseOpensInTheFirstHourAfterMidnight) {
 
 TEST_F(ProgressTest, WritesMadeTogetherReachTheDiskWhenTheLastTogetherEnds) {
     const auto onDisk = [this] {
+        _runtime->settle();
         return engine::fromJson(
                    engine::readIfPresent(_folder / "data" /
                                          (std::string(DataHandler::recordName) + ".json"))

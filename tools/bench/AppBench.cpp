@@ -6,6 +6,7 @@
 #include "engine/content/Load.h"
 #include "engine/core/Clock.h"
 #include "engine/display/Stage.h"
+#include "engine/render/LeafPainter.h"
 #include "engine/render/Renderer.h"
 
 #include <fmt/core.h>
@@ -127,6 +128,10 @@ public:
 
 private:
     void run(const engine::Callback& tick) {
+        // A window waits for its next tick what is left of a tick's time, and the painting threads
+        // go on meanwhile with what was asked of them ahead.
+        engine::awaitPaintingAhead(std::chrono::microseconds(
+            static_cast<long>(std::max(engine::tickMilliseconds - _lastWall, 0.0) * 1000)));
         _arrived.clear();
         const double wall = wallMilliseconds();
         const double process = cpuMilliseconds();
@@ -139,6 +144,7 @@ private:
             _drawnPixels += rect.width * rect.height;
         }
         const double time = threadMilliseconds() - start;
+        _lastWall = wallMilliseconds() - wall;
         if (_timing) {
             const double wallTime = wallMilliseconds() - wall;
             keep(time, wallTime, ticked - start);
@@ -204,6 +210,7 @@ private:
     std::vector<float> _sound = std::vector<float>(static_cast<std::size_t>(
         engine::Mixer::rate * engine::Mixer::channels / engine::frameRate));
     double _slowAfter;
+    double _lastWall = 0; // of the last tick
     static constexpr int hitTestEvery = 5;
     bool _timing = true;
     bool _timingHitTests = false;

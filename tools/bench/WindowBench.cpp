@@ -165,6 +165,7 @@ Plan rehearse(const std::string& contentFolder, Screen screen, Size size) {
     }
     driver->tick(settleTicks);
     plan.measureAt = ticks;
+    driver->runtime().settle();
     if (!plan.proof.empty() &&
         readFile(driver->dataFolder() + "/" + progressRecord).find(plan.proof) ==
             std::string::npos) {

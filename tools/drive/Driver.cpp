@@ -71,6 +71,9 @@ void Driver::start() {
 
 void Driver::quit() {
     _shown = {};
+    if (_runtime) {
+        _runtime->settle();
+    }
     _application.reset();
     _runtime.reset();
 }

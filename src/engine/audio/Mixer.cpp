@@ -83,7 +83,7 @@ void Mixer::mix(std::span<float> samples) {
     Track* shortest = nullptr;
     for (Track& track : _tracks) {
         const std::size_t ahead = track.stream.ahead();
-        if (!track.stopping && ahead < samples.size() &&
+        if (!track.stopping && !silent(track) && ahead < samples.size() &&
             (!shortest || ahead < shortest->stream.ahead())) {
             shortest = &track;
         }
@@ -98,10 +98,26 @@ void Mixer::mix(std::span<float> samples) {
     }
 }
 
+float Mixer::target(const Track& track) const {
+    return track.stopping ? 0 : track.volume * _globalVolume;
+}
+
+bool Mixer::silent(const Track& track) const {
+    return track.gain == 0 && target(track) == 0;
+}
+
 float Mixer::add(Track& track, std::span<float> samples, bool first) {
+    // One that is silent, as in a muted app or a lane turned down, goes on without being decoded.
+    if (silent(track)) {
+        track.finished = track.stream.skip(samples.size()) < samples.size() || track.stopping;
+        if (first) {
+            std::ranges::fill(samples, 0.0F);
+        }
+        return 0;
+    }
     const std::span<const float> decoded = track.stream.next(samples.size());
     const std::size_t count = decoded.size();
-    const float target = track.stopping ? 0 : track.volume * _globalVolume;
+    const float target = this->target(track);
     float loudest = 0;
     std::size_t left = 0;
     for (; left < count && track.gain != target; left += channels) {

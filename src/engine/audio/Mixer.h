@@ -34,6 +34,10 @@ private:
         bool finished = false;
     };
 
+    // The gain that the track is heading for.
+    float target(const Track& track) const;
+    // Whether it is at nothing and stays there.
+    bool silent(const Track& track) const;
     // Sets the track's next samples into `samples` if it is the first, or adds them, and returns
     // the loudest of them.
     float add(Track& track, std::span<float> samples, bool first);

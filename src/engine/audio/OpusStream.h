@@ -7,6 +7,7 @@
 #include <vector>
 
 struct OggOpusFile;
+struct OpusDecoder;
 
 namespace engine {
 
@@ -31,18 +32,35 @@ public:
     void decodeAhead();
     // How many samples are decoded and not yet handed out.
     std::size_t ahead() const { return _end - _next; }
+    // Passes over the next `count` samples, fewer only at the end, and says how many. What was not
+    // decoded ahead is not decoded at all: the stream seeks to where it is when next asked for
+    // samples.
+    std::size_t skip(std::size_t count);
 
 private:
+    // Opens the file at a frame, which a loop takes round its length. A file that cannot be read
+    // there has run out.
+    void open(std::int64_t frame);
     // Moves what is left to the front, with room behind it for `count` samples in all.
     void makeRoom(std::size_t count);
     std::size_t decode(std::span<float> samples);
+    // Seeks past what skip() passed over.
+    void catchUp();
+    // Goes to a frame of the file, and says whether it could.
+    bool seek(std::int64_t frame);
 
+    std::string _path;
     std::unique_ptr<OggOpusFile, void (*)(OggOpusFile*)> _file;
+    // Decodes the packets of a file of one stream, mono or stereo, which is all ours are. The
+    // library's own decoder takes any number of streams, and costs more a packet for it.
+    std::unique_ptr<OpusDecoder, void (*)(OpusDecoder*)> _decoder;
     bool _loop;
-    bool _stereo = false; // taken as the decoder gives it, which spares the copy into stereo
+    std::int64_t _length = 0; // in frames
+    bool _stereo = false;     // taken as the decoder gives it, which spares the copy into stereo
     std::vector<float> _ahead;
-    std::size_t _next = 0; // in _ahead
-    std::size_t _end = 0;  // of what is decoded in _ahead
+    std::size_t _next = 0;    // in _ahead
+    std::size_t _end = 0;     // of what is decoded in _ahead
+    std::size_t _skipped = 0; // samples passed over beyond what the file was read to
 };
 
 } // namespace engine

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 namespace engine {
@@ -27,6 +28,57 @@ double valueAt(const std::vector<Keyframe>& keys, int frame) {
     }
     const double time = static_cast<double>(frame - from.frame) / (next->frame - from.frame);
     return std::lerp(from.value, next->value, eased(next->ease, time));
+}
+
+// The pictures of what a playing clip comes to are asked for so many frames ahead, so that they
+// are drawn by the frame that shows them.
+constexpr int framesAhead = 8;
+// Over how many frames the sizes of a picture that grows or shrinks as it comes in are asked for.
+constexpr int framesGrowing = 2 * framesAhead;
+// How deep into what is made the pictures are looked for.
+constexpr int maxLevels = 16;
+
+double valueAt(const Track& track, Property property, double otherwise, int frame) {
+    const auto& keys = track.keys.at(static_cast<std::size_t>(property));
+    return keys.empty() ? otherwise : valueAt(keys, frame);
+}
+
+// Where a track places what it shows at a frame, as Node::matrix() does.
+Matrix placedAt(const Track& track, int frame) {
+    const Point position{valueAt(track, Property::X, 0, frame),
+                         valueAt(track, Property::Y, 0, frame)};
+    return Matrix::translation(position) *
+           Matrix::rotation(valueAt(track, Property::Rotation, 0, frame)) *
+           Matrix::scaling(valueAt(track, Property::ScaleX, 1, frame),
+                           valueAt(track, Property::ScaleY, 1, frame));
+}
+
+// Asks for the pictures that a track shows over its first few frames, from its frame `frame` on,
+// under `toStage`. What it makes starts at its own first frame, and each picture in it is placed as
+// it is when that picture first shows, for what holds it may grow or shrink meanwhile. What starts
+// hidden is asked for too if `hidden`, for code may show it, or take a picture of it, at once.
+void paintTrackAhead(const Track& track, int frame, const Matrix& toStage, int levels,
+                     bool hidden) {
+    if (track.isMask || (track.hidden && !hidden) || levels == 0) {
+        return;
+    }
+    if (const auto* art = std::get_if<ArtDefinition>(&track.child->value)) {
+        // A picture that grows or shrinks as it comes in is drawn at each size that it takes.
+        const bool sized = track.keys.at(static_cast<std::size_t>(Property::ScaleX)).size() > 1 ||
+                           track.keys.at(static_cast<std::size_t>(Property::ScaleY)).size() > 1;
+        const int last = sized ? std::min(frame + framesGrowing, track.last) : frame;
+        for (int at = frame; at <= last; ++at) {
+            paintAhead(*art, toStage * placedAt(track, at));
+        }
+    } else if (const auto* timeline = std::get_if<ClipDefinition>(&track.child->value)) {
+        for (const Track& inner : timeline->tracks) {
+            if (inner.first <= framesAhead) {
+                paintTrackAhead(inner, inner.first,
+                                toStage * placedAt(track, frame + inner.first - 1), levels - 1,
+                                hidden);
+            }
+        }
+    }
 }
 
 } // namespace
@@ -184,6 +236,44 @@ void Clip::arrive(int frame, bool stepped) {
         _sounds->arrive(frame, (stepped || !_synced) && onStage());
     }
     buildFrame(stepped);
+    if (stepped) {
+        paintComingAhead();
+    }
+}
+
+void Clip::paintAhead(int frame) {
+    frame = std::clamp(frame, 1, frameCount());
+    if (!onStage()) {
+        return;
+    }
+    const Matrix toStage = stageMatrix();
+    for (const Track& track : _timeline.tracks) {
+        if (track.spans(frame) && !track.spans(_frame)) {
+            paintTrackAhead(track, frame, toStage, maxLevels, true);
+        }
+    }
+}
+
+// What the tracks show that begin a few frames on, unless the clip stops or wraps before.
+void Clip::paintComingAhead() {
+    const int coming = _frame + framesAhead;
+    const auto stop = std::ranges::lower_bound(_timeline.stops, _frame);
+    if (coming > frameCount() || (stop != _timeline.stops.end() && *stop < coming)) {
+        return;
+    }
+    std::optional<Matrix> toStage;
+    for (const Track& track : _timeline.tracks) {
+        if (track.first != coming || track.spans(_frame)) {
+            continue;
+        }
+        if (!toStage) {
+            if (!onStage()) {
+                return;
+            }
+            toStage = stageMatrix();
+        }
+        paintTrackAhead(track, coming, *toStage, maxLevels, false);
+    }
 }
 
 // A clip that is off the stage is silent.

@@ -45,6 +45,11 @@ public:
     void gotoAndStop(int frame);
     void gotoAndPlay(std::string_view label) { gotoAndPlay(frameOf(label)); }
     void gotoAndStop(std::string_view label) { gotoAndStop(frameOf(label)); }
+    // Asks for the pictures that going to the frame would bring, hidden ones too, and those of the
+    // next few frames of what it brings, to be drawn ahead, so that the frame that shows them need
+    // not wait for them. A clip that plays does this by itself for what comes a few frames on.
+    void paintAhead(int frame);
+    void paintAhead(std::string_view label) { paintAhead(frameOf(label)); }
     // These stop the clip, and hold at the ends.
     void nextFrame() { gotoAndStop(_frame + 1); }
     void prevFrame() { gotoAndStop(_frame - 1); }
@@ -70,6 +75,7 @@ private:
     void setSounding(bool sounding);
     void follow(int time, bool stepped);
     void buildFrame(bool stepped);
+    void paintComingAhead();
     void createChild(std::size_t track);
 
     std::shared_ptr<const Definition> _definition;

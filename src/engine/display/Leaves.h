@@ -29,6 +29,10 @@ private:
     mutable HitRaster _hitRaster;
 };
 
+// Asks for a picture to be drawn ahead, as it would be drawn under `toStage`, for a frame that will
+// show it soon. Only a renderer does anything with this.
+void paintAhead(const ArtDefinition& art, const Matrix& toStage);
+
 // A leaf that shows a line as far as Property::Drawn says.
 class Line : public Node {
 public:

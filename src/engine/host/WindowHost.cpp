@@ -26,17 +26,21 @@ std::int64_t uptime() {
     return static_cast<std::int64_t>(SDL_GetTicks64());
 }
 
-// Sleeps until something happens or the time has come, and says whether something happened.
+// Sleeps until something happens or the time has come, and says whether what happened should be
+// drawn at once.
 bool handleEvents(sdl::Input& input, std::int64_t until) {
     SDL_Event event;
     const auto patience = static_cast<int>(std::max<std::int64_t>(until - uptime(), 0));
     if (!SDL_WaitEventTimeout(&event, patience)) {
         return false;
     }
+    bool shows = false;
     do {
-        guarded([&] { input.handle(event); });
+        bool showsThis = true; // also what a failed handler did half
+        guarded([&] { showsThis = input.handle(event); });
+        shows = shows || showsThis;
     } while (!host().exited() && SDL_PollEvent(&event));
-    return true;
+    return shows;
 }
 
 } // namespace
@@ -103,6 +107,9 @@ void WindowHost::run(Runtime& runtime) {
             nextDraw = time + millisecondsBetweenDraws;
         }
     }
+    // However it ends (the app's own quit, the window closed, or a signal, which SDL turns into a
+    // quit event), what the app has flushed goes to disk while the app can still hear of a failure.
+    runtime.settle();
 }
 
 double WindowHost::random() {

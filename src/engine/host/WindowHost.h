@@ -36,8 +36,8 @@ public:
     // Where this user's records of the app belong. Throws if there is no such place.
     static std::string defaultDataFolder(const std::string& appName);
 
-    // Opens the window, and ticks and draws until the app exits or the window is closed. Throws if
-    // there is no display.
+    // Opens the window, and ticks and draws until the app exits or the window is closed, then waits
+    // for the records to be written. Throws if there is no display.
     void run(Runtime& runtime);
 
     double random() override;

@@ -72,14 +72,43 @@ public:
         }
     }
 
-    void add(RasterPtr raster, const ArtDefinition& art, const Matrix& placed) {
+    // A picture asked for ahead is drawn once no picture is wanted now, and nothing waits for it
+    // until a frame asks for it with need().
+    void add(RasterPtr raster, const ArtDefinition& art, const Matrix& placed, bool ahead) {
         auto job = std::make_shared<Job>(std::move(raster), art, placed);
-        _pending.push_back(job);
+        (ahead ? _ahead : _pending).push_back(job);
         {
             const std::lock_guard lock(_mutex);
-            _queue.push_back(std::move(job));
+            (ahead ? _aheadQueue : _queue).push_back(std::move(job));
         }
         _wake.notify_one();
+    }
+
+    // The picture of a raster handed out again is wanted now, if it was asked for ahead.
+    void need(const Raster& raster) {
+        if (_ahead.empty()) {
+            return;
+        }
+        const auto ahead = std::ranges::find_if(
+            _ahead, [&raster](const auto& job) { return job->raster.get() == &raster; });
+        if (ahead == _ahead.end()) {
+            return;
+        }
+        const std::shared_ptr<Job> job = *ahead;
+        _ahead.erase(ahead);
+        _pending.push_back(job);
+        const std::lock_guard lock(_mutex);
+        if (const auto queued = std::ranges::find(_aheadQueue, job); queued != _aheadQueue.end()) {
+            _aheadQueue.erase(queued);
+            _queue.push_back(job);
+        }
+    }
+
+    void awaitAhead(std::chrono::microseconds most) {
+        std::unique_lock lock(_mutex);
+        _finished.wait_for(lock, most, [this] {
+            return std::ranges::all_of(_ahead, [](const auto& job) { return job->done; });
+        });
     }
 
     // Waits for one raster's picture, drawing it here if no thread has begun it; what went wrong
@@ -105,6 +134,7 @@ public:
     // order they were asked for, as drawing them one by one would; then the first other error is
     // thrown.
     void finish() {
+        forgetAhead();
         if (_pending.empty()) {
             return;
         }
@@ -142,18 +172,35 @@ private:
         bool done = false; // guarded by _mutex
     };
 
-    // The next picture that no thread has begun, if any; a thread waits for one.
+    // The next picture that no thread has begun, if any; a thread waits for one. Pictures wanted
+    // now come first, and those asked for ahead only to threads.
     std::shared_ptr<Job> next(bool wait) {
         std::unique_lock lock(_mutex);
-        while (wait && !_stopping && _queue.empty()) {
+        while (wait && !_stopping && _queue.empty() && _aheadQueue.empty()) {
             _wake.wait(lock);
         }
-        if (_queue.empty()) {
+        std::deque<std::shared_ptr<Job>>& queue = _queue.empty() && wait ? _aheadQueue : _queue;
+        if (queue.empty()) {
             return nullptr;
         }
-        std::shared_ptr<Job> job = std::move(_queue.front());
-        _queue.pop_front();
+        std::shared_ptr<Job> job = std::move(queue.front());
+        queue.pop_front();
         return job;
+    }
+
+    // Lets go of the pictures asked for ahead that are drawn, or that nothing can ask for again
+    // since the cache has dropped them, which are then not drawn. One that could not be drawn is
+    // kept, to be told of when it is needed.
+    void forgetAhead() {
+        if (_ahead.empty()) {
+            return;
+        }
+        const auto unheld = [](const auto& job) { return job->raster.use_count() == 1; };
+        const std::lock_guard lock(_mutex);
+        std::erase_if(_aheadQueue, unheld);
+        std::erase_if(_ahead, [&unheld](const auto& job) {
+            return unheld(job) || (job->done && !job->fault && !job->thrown);
+        });
     }
 
     // What parsing frees stays in the arenas of the threads that drew, and a large block once
@@ -208,8 +255,12 @@ private:
     std::mutex _mutex;
     std::condition_variable _wake;
     std::condition_variable _finished;
-    std::deque<std::shared_ptr<Job>> _queue;    // not yet begun
-    std::vector<std::shared_ptr<Job>> _pending; // not yet finished; of the drawing thread alone
+    std::deque<std::shared_ptr<Job>> _queue;      // not yet begun
+    std::deque<std::shared_ptr<Job>> _aheadQueue; // asked for ahead, not yet begun
+    // Not yet finished, and what was asked for ahead and not yet needed; of the drawing thread
+    // alone.
+    std::vector<std::shared_ptr<Job>> _pending;
+    std::vector<std::shared_ptr<Job>> _ahead;
     bool _stopping = false;
     std::vector<std::thread> _threads;
 };
@@ -321,6 +372,42 @@ double fitted(double length, int pixels, double density) {
     return pixels > 256 ? pixels / length : density;
 }
 
+// A clear raster for ink within `bounds`, and the placing of the ink on it.
+Raster blankFor(const Rect& bounds, double density) {
+    const Rect size = Rect{0, 0, bounds.width * density, bounds.height * density}.roundedOut();
+    return {static_cast<int>(size.width), static_cast<int>(size.height)};
+}
+
+Matrix placing(const Raster& raster, const Rect& bounds, double density) {
+    return Matrix::scaling(fitted(bounds.width, raster.width(), density),
+                           fitted(bounds.height, raster.height(), density)) *
+           Matrix::translation(bounds.origin() * -1);
+}
+
+// Art is drawn on the painting threads into a raster that the cache holds from the start.
+RasterPtr paintArt(const ArtDefinition& art, double density, RasterCache& cache, bool ahead) {
+    ArtPainters& painters = artPainters();
+    const Rect& bounds = art.bounds;
+    bool made = false;
+    RasterPtr raster = cache.get(Fingerprint().add(art.file).add(bounds, density),
+                                 RasterCache::Keep::WhileThereIsRoom, [&] {
+                                     made = true;
+                                     return blankFor(bounds, density);
+                                 });
+    if (!made) {
+        if (!ahead) {
+            painters.need(*raster);
+        }
+    } else if (painters.threads() == 0) {
+        Canvas canvas(const_cast<Raster&>(*raster));
+        canvas.transform(placing(*raster, bounds, density));
+        drawArt(canvas, art);
+    } else {
+        painters.add(raster, art, placing(*raster, bounds, density), ahead);
+    }
+    return raster;
+}
+
 } // namespace
 
 void drawSvg(std::string_view document, Canvas& canvas, const Rect& bounds) {
@@ -347,6 +434,10 @@ void finishPainting(const Raster& raster) {
     artPainters().finish(raster);
 }
 
+void awaitPaintingAhead(std::chrono::microseconds most) {
+    artPainters().awaitAhead(most);
+}
+
 int paintingThreads() {
     return artPainters().threads();
 }
@@ -365,46 +456,28 @@ Rect inkBounds(const Node& leaf) {
     return leaf.leaf() == Node::Leaf::Art ? leaf.localBounds() : leaf.localBounds().roundedOut();
 }
 
+RasterPtr paintArtAhead(const ArtDefinition& art, double density, RasterCache& cache) {
+    if (paintingThreads() == 0 || art.bounds.empty()) {
+        return nullptr;
+    }
+    return paintArt(art, density, cache, true);
+}
+
 RasterPtr paintLeaf(const Node& leaf, double density, RasterCache& cache) {
     using Keep = RasterCache::Keep;
     const Rect bounds = inkBounds(leaf);
-    const auto blank = [&] {
-        const Rect size = Rect{0, 0, bounds.width * density, bounds.height * density}.roundedOut();
-        return Raster(static_cast<int>(size.width), static_cast<int>(size.height));
-    };
-    const auto placing = [&](const Raster& raster) {
-        return Matrix::scaling(fitted(bounds.width, raster.width(), density),
-                               fitted(bounds.height, raster.height(), density)) *
-               Matrix::translation(bounds.origin() * -1);
-    };
     const auto cached = [&](Fingerprint key, Keep keep, const auto& draw) {
         return cache.get(key.add(bounds, density), keep, [&] {
-            Raster raster = blank();
+            Raster raster = blankFor(bounds, density);
             Canvas canvas(raster);
-            canvas.transform(placing(raster));
+            canvas.transform(placing(raster, bounds, density));
             draw(canvas);
             return raster;
         });
     };
 
     if (leaf.leaf() == Node::Leaf::Art) {
-        const ArtDefinition& art = static_cast<const Art&>(leaf).definition();
-        const Fingerprint key = Fingerprint().add(art.file);
-        ArtPainters& painters = artPainters();
-        if (painters.threads() == 0) {
-            return cached(key, Keep::WhileThereIsRoom,
-                          [&](Canvas& canvas) { drawArt(canvas, art); });
-        }
-        bool made = false;
-        RasterPtr raster =
-            cache.get(Fingerprint(key).add(bounds, density), Keep::WhileThereIsRoom, [&] {
-                made = true;
-                return blank();
-            });
-        if (made) {
-            painters.add(raster, art, placing(*raster));
-        }
-        return raster;
+        return paintArt(static_cast<const Art&>(leaf).definition(), density, cache, false);
     }
     if (leaf.leaf() == Node::Leaf::Text) {
         const auto& field = static_cast<const TextField&>(leaf);

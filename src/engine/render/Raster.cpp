@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <stdexcept>
 
 #if defined(__SSE2__)
@@ -82,9 +83,19 @@ std::uint64_t nextId() {
 
 } // namespace
 
-Raster::Raster(int width, int height)
-    : _width(width), _height(height), _id(nextId()),
-      _own(static_cast<std::size_t>(width) * static_cast<std::size_t>(height)), _pixels(_own) {}
+Raster::Raster(int width, int height) : _width(width), _height(height), _id(nextId()) {
+    const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    _own.reset(static_cast<std::uint32_t*>(
+        std::calloc(std::max<std::size_t>(count, 1), sizeof(std::uint32_t))));
+    if (!_own) {
+        throw std::bad_alloc();
+    }
+    _pixels = {_own.get(), count};
+}
+
+void Raster::Free::operator()(std::uint32_t* pixels) const {
+    std::free(pixels);
+}
 
 Raster::Raster(int width, int height, std::uint32_t* pixels)
     : _width(width), _height(height), _id(nextId()),
@@ -171,7 +182,7 @@ Raster Raster::paintedInRuns(int width, int height, const RowPainter& paintRow) 
     }
     Raster raster(width, height);
     for (int y = 0; y < height; ++y) {
-        paintRow(raster._own.data() + static_cast<std::ptrdiff_t>(y) * width, y);
+        paintRow(raster._own.get() + static_cast<std::ptrdiff_t>(y) * width, y);
     }
     return raster;
 }
@@ -202,7 +213,7 @@ Raster::Raster(int width, int height, std::span<const Run> runs,
 Raster Raster::unpacked() const {
     Raster raster(_width, _height);
     for (int y = 0; y < _height; ++y) {
-        std::uint32_t* row = raster._own.data() + static_cast<std::ptrdiff_t>(y) * _width;
+        std::uint32_t* row = raster._own.get() + static_cast<std::ptrdiff_t>(y) * _width;
         for (const Run& run : runs(y)) {
             std::fill_n(row + run.first, run.length, run.pixel);
         }

@@ -78,7 +78,12 @@ private:
     int _width;
     int _height;
     std::uint64_t _id;
-    std::vector<std::uint32_t> _own;
+    // Zeroed by the system as its pages are first written, so that a large raster costs little
+    // until it is painted, and that on the thread that paints it.
+    struct Free {
+        void operator()(std::uint32_t* pixels) const;
+    };
+    std::unique_ptr<std::uint32_t[], Free> _own;
     std::span<std::uint32_t> _pixels;
     mutable signed char _opaque = -1;   // not yet known
     mutable std::vector<Span> _inkRows; // empty while not yet known

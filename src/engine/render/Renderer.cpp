@@ -152,6 +152,22 @@ bool Renderer::covers(const Node& picture, Point local, const Matrix& toStage) {
     return opaqueAt(*raster, (local - bounds.origin()) * density);
 }
 
+void Renderer::paintAhead(const ArtDefinition& art, const Matrix& toStage) {
+    const Matrix matrix = _view * toStage;
+    if (art.bounds.empty() || !matrix.invertible() ||
+        !matrix.apply(art.bounds).overlaps(_state->screen.area())) {
+        return;
+    }
+    // The cache keeps to its limit when the frame ends, and drops first what is not yet shown.
+    paintArtAhead(art, densityFor(matrix, art.bounds, _view.a), _state->cache);
+}
+
+void paintAhead(const ArtDefinition& art, const Matrix& toStage) {
+    if (Renderer::exists()) {
+        Renderer::current().paintAhead(art, toStage);
+    }
+}
+
 bool pictureCovers(const Node& picture, Point local, const Matrix& toStage) {
     return Renderer::exists() ? Renderer::current().covers(picture, local, toStage)
                               : picture.localBounds().contains(local);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Service.h"
 #include "engine/display/Bitmap.h"
+#include "engine/display/Definition.h"
 
 #include <cstdint>
 #include <memory>
@@ -41,6 +42,10 @@ public:
     // Whether a picture leaves ink at a point of its own coordinates, as it is drawn under
     // `toStage`: read from the very raster that shows it, which is made if it is not yet cached.
     bool covers(const Node& picture, Point local, const Matrix& toStage);
+
+    // Asks for a picture to be drawn beside the frames, as it would be drawn under `toStage`, if it
+    // falls within the picture.
+    void paintAhead(const ArtDefinition& art, const Matrix& toStage);
 
     // What the cache of rasters holds, and the most that it may hold, in bytes.
     std::size_t cachedBytes() const;

@@ -1,9 +1,17 @@
 #include "engine/storage/Files.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cerrno>
+#include <chrono>
+#include <cstdint>
 #include <fcntl.h>
+#include <mutex>
 #include <unistd.h>
+#include <vector>
 
 namespace engine {
 
@@ -36,6 +44,21 @@ private:
     int _number;
 };
 
+// What a draft's name adds to its file's.
+constexpr std::string_view draftMark = ".new-";
+
+// Greater for each draft than for any written before it, in this process or an earlier one.
+std::uint64_t draftNumber() {
+    static std::mutex mutex;
+    static std::uint64_t last = 0;
+    const auto now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                         std::chrono::system_clock::now().time_since_epoch())
+                         .count();
+    const std::lock_guard lock(mutex);
+    last = std::max(last + 1, static_cast<std::uint64_t>(std::max<std::int64_t>(now, 0)));
+    return last;
+}
+
 fs::path unusedNameBeside(const fs::path& file) {
     for (int number = 1;; ++number) {
         fs::path aside = file.string() + ".damaged-" + std::to_string(number);
@@ -62,15 +85,29 @@ std::optional<std::string> readIfPresent(const fs::path& file) {
 }
 
 void replaceDurably(const fs::path& file, std::string_view bytes) {
+    settleDraft(writeDraft(file, bytes), file);
+}
+
+fs::path writeDraft(const fs::path& file, std::string_view bytes) {
     fs::create_directories(file.parent_path());
-    std::string draft = file.string() + ".new-XXXXXX";
+    std::string draft = fmt::format("{}{}{:020}-XXXXXX", file.string(), draftMark, draftNumber());
     const Descriptor output(checked(::mkstemp(draft.data())));
     try {
         while (!bytes.empty()) {
             const auto count = checked(::write(output.number(), bytes.data(), bytes.size()));
             bytes.remove_prefix(static_cast<std::size_t>(count));
         }
-        checked(::fsync(output.number()));
+    } catch (...) {
+        ::unlink(draft.c_str());
+        throw;
+    }
+    return draft;
+}
+
+void settleDraft(const fs::path& draft, const fs::path& file) {
+    try {
+        const Descriptor written(checked(::open(draft.c_str(), O_RDONLY | O_CLOEXEC)));
+        checked(::fsync(written.number()));
         checked(::rename(draft.c_str(), file.c_str()));
     } catch (...) {
         ::unlink(draft.c_str());
@@ -81,15 +118,40 @@ void replaceDurably(const fs::path& file, std::string_view bytes) {
     ::fsync(folder.number());
 }
 
-void removeDrafts(const fs::path& file) {
-    const std::string prefix = file.filename().string() + ".new-";
+void adoptDraft(const fs::path& file, const std::function<bool(std::string_view)>& whole) {
+    const std::string prefix = file.filename().string() + std::string(draftMark);
+    std::vector<fs::path> drafts;
     std::error_code error;
     for (fs::directory_iterator entry(file.parent_path(), error), end; !error && entry != end;
          entry.increment(error)) {
         if (entry->path().filename().string().starts_with(prefix)) {
-            std::error_code ignored;
-            fs::remove(entry->path(), ignored);
+            drafts.push_back(entry->path());
         }
+    }
+    // Those named by their number, newest first; a name of any other shape is older than all.
+    const auto number = [&prefix](const fs::path& draft) {
+        const std::string name = draft.filename().string().substr(prefix.size());
+        const bool numbered = name.size() == 27 && name[20] == '-' &&
+                              std::all_of(name.begin(), name.begin() + 20,
+                                          [](unsigned char c) { return std::isdigit(c); });
+        return numbered ? name.substr(0, 20) : std::string();
+    };
+    std::ranges::sort(drafts, std::greater{}, number);
+    bool adopted = false;
+    for (const fs::path& draft : drafts) {
+        try {
+            if (!adopted && !number(draft).empty()) {
+                if (const auto bytes = readIfPresent(draft); bytes && whole(*bytes)) {
+                    settleDraft(draft, file);
+                    adopted = true;
+                    continue;
+                }
+            }
+        } catch (const std::system_error&) {
+            // It is removed like the rest.
+        }
+        std::error_code ignored;
+        fs::remove(draft, ignored);
     }
 }
 

@@ -3,15 +3,21 @@
 #include "engine/core/Errors.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/ValueJson.h"
+#include "engine/storage/Writer.h"
 
 namespace engine {
 
-Record::Record(std::string file, bool kept) : Value(Map()), _file(std::move(file)), _kept(kept) {
+Record::Record(std::string file, Writer* writer)
+    : Value(Map()), _file(std::move(file)), _writer(writer) {
     if (_file.empty()) {
         return;
     }
-    if (_kept) {
-        removeDrafts(_file);
+    if (_writer) {
+        // A write that a run which ended at once had not settled is taken up.
+        adoptDraft(_file, [](std::string_view text) {
+            const auto value = fromJson(text);
+            return value && value->isMap();
+        });
     }
     try {
         read();
@@ -29,7 +35,7 @@ void Record::read() {
     }
     if (auto value = fromJson(*text); value && value->isMap()) {
         Value::operator=(std::move(*value));
-    } else if (!_kept) {
+    } else if (!_writer) {
         reportFault(_file + ": is damaged");
     } else {
         reportFault(_file + ": is damaged, and is kept as " + moveAside(_file).string());
@@ -37,9 +43,11 @@ void Record::read() {
 }
 
 void Record::keepMisshapen() {
-    if (!_kept) {
+    if (!_writer) {
         return;
     }
+    // The copy is of the file as it was last flushed.
+    _writer->settle();
     try {
         reportFault(_file + ": has the wrong shape, and is kept as " + copyAside(_file).string());
     } catch (const std::system_error& error) {
@@ -49,21 +57,18 @@ void Record::keepMisshapen() {
     }
 }
 
-bool Record::flush() {
-    if (!_kept) {
-        return true;
+void Record::flush(Callback onFailure) {
+    if (!_writer) {
+        return;
     }
     if (!_mayReplaceFile) {
         reportFault(_file + ": is not written, because it could not be read");
-        return false;
+        if (onFailure) {
+            onFailure();
+        }
+        return;
     }
-    try {
-        replaceDurably(_file, toJson(*this) + '\n');
-        return true;
-    } catch (const std::system_error& error) {
-        reportFault(_file + ": cannot be written: " + error.code().message());
-        return false;
-    }
+    _writer->write(_file, toJson(*this) + '\n', std::move(onFailure));
 }
 
 } // namespace engine

@@ -1,5 +1,8 @@
 #include "engine/storage/Records.h"
 
+#include "engine/core/Clock.h"
+#include "engine/storage/Writer.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -13,11 +16,20 @@ bool isNameCharacter(unsigned char character) {
 
 } // namespace
 
-Records::Records(std::string folder, bool kept) : _folder(std::move(folder)), _kept(kept) {
-    if (_folder.empty() && _kept) {
+Records::Records(std::string folder, bool kept) : _folder(std::move(folder)) {
+    if (!kept) {
+        return;
+    }
+    if (_folder.empty()) {
         _folder = ".";
     }
+    _writer = std::make_unique<Writer>();
+    if (Clock::exists()) {
+        _delivering = Clock::current().step(Step::Loads).connect([this] { _writer->deliver(); });
+    }
 }
+
+Records::~Records() = default;
 
 Record& Records::named(std::string_view name) {
     const std::string key(name);
@@ -25,7 +37,13 @@ Record& Records::named(std::string_view name) {
         throw std::invalid_argument("\"" + key + "\" is not a name for a record");
     }
     const std::string file = _folder.empty() ? "" : _folder + "/" + key + ".json";
-    return _records.try_emplace(key, file, _kept).first->second;
+    return _records.try_emplace(key, file, _writer.get()).first->second;
+}
+
+void Records::settle() {
+    if (_writer) {
+        _writer->settle();
+    }
 }
 
 } // namespace engine

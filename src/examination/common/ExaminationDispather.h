@@ -24,11 +24,14 @@ inline ExaminationDispather& bus() {
     return ExaminationDispather::getInstance();
 }
 
-// Takes the history store's diagnostic texts, which the child is never shown.
+// Takes the history store's diagnostic texts, which the child is never shown: only `tips` hears
+// them.
 class MoreProductsDispather : public services::Singleton<MoreProductsDispather> {
 public:
-    void showDebugTips(std::string_view /*text*/) const {}
+    void showDebugTips(std::string_view text) const { tips.emit(std::string(text)); }
     void showImportantDebugTips(std::string_view /*text*/) const {}
+
+    mutable engine::Signal<const std::string&> tips;
 };
 
 } // namespace examination

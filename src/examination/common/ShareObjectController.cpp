@@ -63,9 +63,7 @@ void ShareObjectController::setTestingHistoty(Word word, bool tested) const {
 }
 
 void ShareObjectController::writeData(std::string_view errorText) const {
-    if (!record().flush()) {
-        diagnose(errorText);
-    }
+    record().flush([text = std::string(errorText)] { diagnose(text); });
 }
 
 void ShareObjectController::store(const WordFlags& history) const {

@@ -3,9 +3,20 @@
 #include "games/course1/ListeningBoard.h"
 #include "games/course1/QuizBoard.h"
 
+#include <algorithm>
+#include <array>
+
 namespace games::course1 {
 
 using namespace services;
+
+namespace {
+
+// The root's labels, in the order of the flow.
+constexpr std::array<std::string_view, 8> stages{"startMc1", "helpMc1", "gameMc1", "endMc1",
+                                                 "startMc2", "helpMc2", "gameMc2", "endMc2"};
+
+} // namespace
 
 Game1Main::Game1Main(engine::ClipPtr root) : _gameMc(std::move(root)) {
     engine::host().keepAwake(true);
@@ -101,6 +112,11 @@ void Game1Main::goTo(std::string_view label) {
     _film = nullptr;
     _board.reset();
     _gameMc->gotoAndStop(label);
+    // While the child is at this stage, the pictures of the next are drawn.
+    if (const auto at = std::ranges::find(stages, label);
+        at != stages.end() && at + 1 != stages.end()) {
+        _gameMc->paintAhead(*(at + 1));
+    }
 }
 
 void Game1Main::playFilm(std::string_view label, std::string_view film, Step next) {

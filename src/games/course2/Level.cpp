@@ -114,6 +114,15 @@ void Level::playMovie(std::string_view movie, engine::Callback then) {
     engine::Clip& film = clip(fmt::format("{}_mc", movie));
     film.gotoAndPlay(2);
     _movie.start(film, std::move(then));
+    // While the movie plays, the pictures of what follows it are drawn: the guide movie, the
+    // questions, or the next level's head movie.
+    const std::string next = movie == "headMovie" ? fmt::format("guideMovie_level{}", _number)
+                             : movie == "guideMovie"
+                                 ? fmt::format("content_level{}", _number)
+                                 : fmt::format("headMovie_level{}", _number + 1);
+    if (_content->hasLabel(next)) {
+        _content->paintAhead(next);
+    }
 }
 
 void Level::playSkippableMovie(std::string_view movie, const char* focusList,

@@ -7,6 +7,22 @@ namespace games::course3 {
 
 using namespace services;
 
+std::string_view Game_3_Handler::labelOf(Stage stage) {
+    switch (stage) {
+    case Stage::Introduction:
+        return "start_1_label";
+    case Stage::Help:
+        return "help_1_label";
+    case Stage::Cards:
+        return "game_1_label";
+    case Stage::Interlude:
+        return "game_1_ComLabel";
+    case Stage::Quiz:
+        break;
+    }
+    return "game_2_label";
+}
+
 void Game_3_Handler::initGame(const engine::ClipPtr& root) {
     _gameSceneMc = root;
     enter(Stage::Introduction);
@@ -63,21 +79,23 @@ void Game_3_Handler::enter(Stage stage) {
     _skipKey = {};
     switch (stage) {
     case Stage::Introduction:
-        playFilm("start_1_label", "start_1_mc");
+        playFilm(labelOf(stage), "start_1_mc");
         break;
     case Stage::Help:
-        playFilm("help_1_label", "help_1_mc");
+        playFilm(labelOf(stage), "help_1_mc");
         break;
     case Stage::Cards:
-        startGame<Game1>("game_1_label", "game_1_mc");
+        startGame<Game1>(labelOf(stage), "game_1_mc");
         break;
     case Stage::Interlude:
-        playFilm("game_1_ComLabel", "game_1_ComMc");
+        playFilm(labelOf(stage), "game_1_ComMc");
         break;
     case Stage::Quiz:
-        startGame<Game2>("game_2_label", "game_2_mc");
-        break;
+        startGame<Game2>(labelOf(stage), "game_2_mc");
+        return;
     }
+    // While the child is at this stage, the pictures of the next are drawn.
+    _gameSceneMc->paintAhead(labelOf(static_cast<Stage>(static_cast<int>(stage) + 1)));
 }
 
 void Game_3_Handler::playFilm(std::string_view label, std::string_view film) {

@@ -26,6 +26,8 @@ private:
     static constexpr unsigned questionCount = 15;
 
     enum class Stage { Introduction, Help, Cards, Interlude, Quiz };
+    // The label at which the game's root shows a stage.
+    static std::string_view labelOf(Stage stage);
 
     void enter(Stage stage);
     void playFilm(std::string_view label, std::string_view film);

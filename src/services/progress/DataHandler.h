@@ -6,9 +6,9 @@
 
 namespace services {
 
-// The progress store. Every write is on disk when it returns, or, while a together() lives, when
-// the last of them ends. Course and word indexes count from 0, and one that is out of range
-// changes nothing.
+// The progress store. Every write is flushed before it returns, or, while a together() lives, when
+// the last of them ends; the record's writer then puts it on disk. Course and word indexes count
+// from 0, and one that is out of range changes nothing.
 class DataHandler : public Singleton<DataHandler> {
 public:
     template <typename T>
@@ -49,8 +49,8 @@ public:
     void update_courseLockState(unsigned state);
     void new_newReward(bool waiting);
 
-    // Writes made while it lives go to disk as one when it ends: a step that changes several
-    // values waits for the disk once, and is never found half made.
+    // Writes made while it lives are flushed as one when it ends: a step that changes several
+    // values is written once, and is never found half made.
     class [[nodiscard]] Together {
     public:
         explicit Together(DataHandler& store) : _store(store) { ++_store._together; }

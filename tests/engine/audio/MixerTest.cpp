@@ -24,10 +24,11 @@ double peak(const Samples& samples) {
     return most;
 }
 
-// The whole file, read in stereo by the decoding library as plainly as it can be.
-Samples decodedInOneGo(const std::string& file) {
+// The file from a frame to its end, read in stereo by the decoding library as plainly as it can be.
+Samples decodedInOneGo(const std::string& file, std::int64_t from = 0) {
     OggOpusFile* opus = op_open_file(file.c_str(), nullptr);
-    Samples samples(static_cast<std::size_t>(op_pcm_total(opus, -1)) * Mixer::channels);
+    EXPECT_EQ(op_pcm_seek(opus, from), 0);
+    Samples samples(static_cast<std::size_t>(op_pcm_total(opus, -1) - from) * Mixer::channels);
     std::size_t filled = 0;
     for (int frames = 1; frames > 0; filled += static_cast<std::size_t>(frames) * Mixer::channels) {
         frames = op_read_float_stereo(opus, samples.data() + filled,
@@ -148,10 +149,8 @@ TEST_F(MixerTest, MixesSampleForSampleWhatTheFileHolds) {
     }
     EXPECT_TRUE(mixed == expected);
 
-    // One that ends gives exactly what is left of it, however it is read.
-    OpusStream rest(tone, 300, false);
-    const std::span<const float> restInOneGo = rest.next(decoded.size());
-    const Samples wanted(restInOneGo.begin(), restInOneGo.end());
+    // One that starts later and ends gives exactly what is left of it, however it is read.
+    const Samples wanted = decodedInOneGo(tone, 300 * framesAMillisecond);
     EXPECT_EQ(wanted.size(), 200 * framesAMillisecond * Mixer::channels);
     OpusStream stream(tone, 300, false);
     Samples tail;
@@ -210,6 +209,47 @@ TEST_F(MixerTest, MixesSampleForSampleTwoFilesAtOnce) {
     }
     EXPECT_NE(stereo[1000], stereo[1001]);
     EXPECT_TRUE(mixed == expected);
+}
+
+// Muted, a loop is passed over undecoded; heard again, it goes on where it would have been, sample
+// for sample. A sound that ran out meanwhile has ended.
+TEST_F(MixerTest, ASilentTrackComesBackInItsPlace) {
+    constexpr float gainStep = 100.0F / Mixer::rate;
+    mixer.start(1, tone, 0, 0.5, true);
+    mixer.start(2, encodedTone(2), 0, 0.5, false);
+    std::size_t mixed = 0;
+    for (int buffer = 0; buffer < 38; ++buffer) {
+        if (buffer == 2) {
+            mixer.setGlobalVolume(0);
+        }
+        Samples samples(2048, 9);
+        mixer.mix(samples);
+        mixed += samples.size();
+        if (buffer > 2) {
+            ASSERT_EQ(peak(samples), 0) << buffer;
+        }
+    }
+    mixer.setGlobalVolume(1);
+    Samples heardAgain;
+    for (int buffer = 0; buffer < 6; ++buffer) {
+        Samples samples(2048, 9);
+        mixer.mix(samples);
+        heardAgain.insert(heardAgain.end(), samples.begin(), samples.end());
+    }
+
+    const std::int64_t length = 500 * framesAMillisecond;
+    Samples expected = decodedInOneGo(tone, static_cast<std::int64_t>(mixed / 2) % length);
+    const Samples once = decodedInOneGo(tone);
+    expected.insert(expected.end(), once.begin(), once.end());
+    float gain = 0;
+    for (std::size_t left = 0; left < heardAgain.size(); left += Mixer::channels) {
+        gain = std::clamp(0.5F, gain - gainStep, gain + gainStep);
+        expected[left] *= gain;
+        expected[left + 1] *= gain;
+    }
+    expected.resize(heardAgain.size());
+    EXPECT_GT(mixed / 2, length);
+    EXPECT_TRUE(heardAgain == expected);
 }
 
 TEST_F(MixerTest, NothingClicksEvenOnTheCrestOfAWave) {

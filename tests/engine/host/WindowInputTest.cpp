@@ -119,6 +119,35 @@ TEST_F(WindowInputTest, APressEndsWhenItsReleaseCannotBeHeard) {
     EXPECT_TRUE(stage().pointerHeld());
 }
 
+// What may change the picture is drawn at once; a pointer moving with nothing held waits for the
+// next tick.
+TEST_F(WindowInputTest, OnlyWhatMayShowAsksToBeDrawnAtOnce) {
+    const auto motion = [](Uint32 device, Uint32 buttons) {
+        return SDL_Event{.motion = {.type = SDL_MOUSEMOTION, .which = device, .state = buttons}};
+    };
+    const struct {
+        SDL_Event event;
+        bool shows;
+    } cases[] = {
+        {motion(0, 0), false},
+        {button(0, SDL_PRESSED), true},
+        {motion(0, SDL_BUTTON_LMASK), true},
+        {button(0, SDL_RELEASED), true},
+        {motion(0, 0), false},
+        {key(SDL_KEYDOWN, SDLK_RETURN), true},
+        {button(SDL_TOUCH_MOUSEID, SDL_PRESSED), true},
+        {motion(SDL_TOUCH_MOUSEID, 0), true},
+        {button(SDL_TOUCH_MOUSEID, SDL_RELEASED), true},
+        {button(0, SDL_PRESSED), true},
+        {motion(0, 0), true}, // its release was not heard
+        {motion(0, 0), false},
+        {{.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_EXPOSED}}, true},
+    };
+    for (std::size_t index = 0; index < std::size(cases); ++index) {
+        EXPECT_EQ(input->handle(cases[index].event), cases[index].shows) << index;
+    }
+}
+
 TEST_F(WindowInputTest, GoingAwayAndComingBackAreEachToldOnce) {
     for (const Uint8 change :
          {SDL_WINDOWEVENT_FOCUS_GAINED, SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED,

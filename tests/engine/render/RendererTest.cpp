@@ -33,6 +33,16 @@ protected:
         return {first, first + std::ptrdiff_t{renderer().width()} * renderer().height()};
     }
 
+    // A picture file of each run's own, so that no run finds another's pictures in the cache.
+    static std::string fileOf(const char* name, int run) {
+        return fmt::format("{}{}.svg", name, run);
+    }
+    // A green dot that fills its picture.
+    void writeDot(const std::string& file) const {
+        write(file, R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 9 9">
+                       <circle cx="4" cy="4" r="4" fill="green"/></svg>)");
+    }
+
     ShapePtr _square = Shape::rectangle({100, 100, 100, 100}, {blue});
 };
 
@@ -428,12 +438,8 @@ TEST_F(RendererTest, PicturesThatCannotBeDrawnAreReportedInTheOrderAskedForOnAny
     for (const int count : {0, 4}) {
         SCOPED_TRACE(count);
         setPaintingThreads(count);
-        // Files of their own, so that nothing comes from the cache.
-        const auto file = [count](const char* name) {
-            return fmt::format("{}{}.svg", name, count);
-        };
-        write(file("dot"), R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 9 9">
-                              <circle cx="4" cy="4" r="4" fill="green"/></svg>)");
+        const auto file = [count](const char* name) { return fileOf(name, count); };
+        writeDot(file("dot"));
         write(file("broken"), "<svg");
         const auto art = [&](const char* name, int x) {
             return fmt::format(R"({{"type":"art","file":"{}","bounds":[{},0,80,80]}})", file(name),
@@ -483,6 +489,114 @@ TEST_F(RendererTest, APicturesClearMarginsDoNoDamage) {
         renderer().invalidate();
         EXPECT_TRUE(picture() == patched) << x;
     }
+}
+
+// A playing clip asks for the pictures of what it comes to a few frames ahead: the frames show
+// the same pixels, and fail the same way, as when each picture is drawn in the frame that shows it.
+TEST_F(RendererTest, WhatAClipComesToIsDrawnAheadAsItWouldBeWhenShown) {
+    const int threads = paintingThreads();
+    struct Run {
+        std::vector<std::vector<std::uint32_t>> frames;
+        std::vector<std::size_t> cached;
+        std::vector<std::size_t> faults;
+    };
+    std::vector<Run> runs;
+    for (const int count : {0, 4}) {
+        SCOPED_TRACE(count);
+        setPaintingThreads(count);
+        const auto file = [count](const char* name) { return fileOf(name, count); };
+        writeDot(file("ball"));
+        const auto art = [&](const char* name) {
+            return fmt::format(R"({{"type":"art","file":"{}","bounds":[0,0,80,80]}})", file(name));
+        };
+        // The ball growing, then turned inside a clip that fades in and grows until it shows,
+        // then a picture that cannot be drawn.
+        const ClipPtr shown =
+            scene({art("ball"), art("missing"), R"({"type":"clip","frames":3,"tracks":[
+             {"def":0,"first":3,"x":10,"rotation":30,"scale_x":1.5,"scale_y":1.5}]})",
+                   R"({"type":"clip","frames":14,"stops":[14],"tracks":[{"def":0,"first":10,"x":100,
+              "scale_x":[[10,0.5,"hold"],[12,1.2,"linear"]],"scale_y":[[10,0.5,"hold"],[12,1.2,"linear"]]},
+             {"def":2,"first":11,"x":300,"y":100,"alpha":[[11,0,"hold"],[13,1,"linear"]],
+              "scale_x":[[11,1,"hold"],[13,2,"linear"]],"scale_y":[[11,1,"hold"],[13,2,"linear"]]},
+             {"def":1,"first":12,"x":500}]})"});
+        Run run;
+        for (int frame = 1; frame <= 14; ++frame) {
+            run.frames.push_back(picture());
+            run.cached.push_back(renderer().cachedBytes());
+            run.faults.push_back(_faults.size());
+            tick();
+        }
+        runs.push_back(std::move(run));
+        _faults.clear();
+        shown->removeFromParent();
+    }
+    setPaintingThreads(threads);
+    const Run& once = runs.front();
+    const Run& ahead = runs.back();
+    for (std::size_t frame = 0; frame < once.frames.size(); ++frame) {
+        EXPECT_TRUE(once.frames[frame] == ahead.frames[frame]) << "frame " << frame + 1;
+    }
+    // Asked for by frame 3, eight frames before the grown ball shows, and at the sizes shown, for
+    // the cache ends up holding no more; what cannot be drawn is told of when it shows.
+    EXPECT_EQ(once.cached[2], once.cached[0]);
+    EXPECT_GT(ahead.cached[2], ahead.cached[0]);
+    // Frames 10 to 12 bring every picture, the first at every size it grows through, and find
+    // them drawn; only the turned ball's copy comes later.
+    EXPECT_GT(once.cached[11], once.cached[8]);
+    EXPECT_EQ(ahead.cached[11], ahead.cached[8]);
+    EXPECT_EQ(ahead.cached.back() - ahead.cached[0], once.cached.back() - once.cached[0]);
+    EXPECT_EQ(once.faults, ahead.faults);
+    EXPECT_EQ(ahead.faults[10], 0U);
+    EXPECT_EQ(ahead.faults[11], 1U);
+    EXPECT_EQ(ahead.faults.back(), 1U);
+}
+
+// Code that knows where a clip goes next asks for that frame's pictures, hidden ones too, and the
+// frame then finds them drawn at the sizes it shows them.
+TEST_F(RendererTest, AFrameAskedForAheadIsDrawnAtTheSizesItShows) {
+    const int threads = paintingThreads();
+    setPaintingThreads(2);
+    writeDot("leaf.svg");
+    const ClipPtr shown =
+        scene({R"({"type":"art","file":"leaf.svg","bounds":[0,0,100,100]})",
+               R"({"type":"clip","frames":1,"tracks":[{"def":0,"scale_x":0.5,"scale_y":0.5}]})",
+               R"({"type":"clip","frames":2,"stops":[1],"labels":{"next":2},"tracks":[
+               {"def":0,"first":2,"x":100},{"def":1,"name":"leaves","first":2,"x":300,"hidden":true}]})"});
+    renderer().draw();
+    const std::size_t before = renderer().cachedBytes();
+    shown->paintAhead("next");
+    const std::size_t asked = renderer().cachedBytes();
+    EXPECT_GT(asked, before);
+    shown->gotoAndStop("next");
+    shown->child("leaves").setVisible(true);
+    renderer().draw();
+    EXPECT_EQ(renderer().cachedBytes(), asked);
+    setPaintingThreads(threads);
+}
+
+// What the cache drops before it is needed is not drawn, or is let go once it is.
+TEST_F(RendererTest, APictureAskedForAheadAndNotNeededIsLetGo) {
+    const int threads = paintingThreads();
+    setPaintingThreads(2);
+    write("wide.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 9 9">
+                         <rect width="9" height="9" fill="green"/></svg>)");
+    for (const int pictures : {1, 12}) {
+        SCOPED_TRACE(pictures);
+        RasterCache cache;
+        std::vector<std::weak_ptr<const Raster>> asked;
+        for (int n = 0; n < pictures; ++n) {
+            const ArtDefinition art{(_folder / "wide.svg").string(), {0, 0, 600.0 + n, 600}};
+            asked.emplace_back(paintArtAhead(art, 1, cache));
+        }
+        EXPECT_FALSE(asked.front().expired());
+        cache.clear();
+        finishPainting();
+        // Stopping the threads waits for what they were drawing.
+        setPaintingThreads(2);
+        EXPECT_TRUE(
+            std::ranges::all_of(asked, [](const auto& raster) { return raster.expired(); }));
+    }
+    setPaintingThreads(threads);
 }
 
 } // namespace

@@ -17,21 +17,23 @@ constexpr std::uint64_t cursorPatience = 100;
 } // namespace
 
 // SDL reports the first finger as a mouse, so finger events need no handling of their own.
-void Input::handle(const SDL_Event& event) {
+bool Input::handle(const SDL_Event& event) {
     _heardSinceCursor = true;
     switch (event.type) {
     case SDL_QUIT:
         host().exit();
         break;
-    case SDL_MOUSEMOTION:
-        if (mouseLetGoUnheard((event.motion.state & SDL_BUTTON_LMASK) != 0)) {
+    case SDL_MOUSEMOTION: {
+        const bool letGo = mouseLetGoUnheard((event.motion.state & SDL_BUTTON_LMASK) != 0);
+        if (letGo) {
             endPress();
         }
         if (_pressingDevice.value_or(event.motion.which) == event.motion.which) {
             _hovering = event.motion.which != SDL_TOUCH_MOUSEID;
             _stage.pointerMove(onStage(event.motion.x, event.motion.y));
         }
-        break;
+        return letGo || _stage.pointerHeld();
+    }
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         handleButton(event.button);
@@ -48,6 +50,7 @@ void Input::handle(const SDL_Event& event) {
     default:
         _keyboard.handle(event);
     }
+    return true;
 }
 
 void Input::settle() {

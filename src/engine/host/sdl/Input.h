@@ -14,7 +14,10 @@ class Input {
 public:
     Input(Stage& stage, Window& window) : _stage(stage), _window(window), _keyboard(stage) {}
 
-    void handle(const SDL_Event& event);
+    // Says whether what the event did may show, and so asks for a drawing at once. A pointer that
+    // merely moves, with nothing held, changes nothing that the next tick would not show: drawing
+    // for each of its many events would cost several times what the screen's animations do.
+    bool handle(const SDL_Event& event);
     // Call after each batch of events and ticks: the cursor and the input method follow the stage.
     void settle();
 

@@ -150,10 +150,15 @@ void paint(const Sprites& sprites, const Rect& area, Raster& target, Point origi
 }
 
 void Compositor::addRaster(RasterPtr raster, Matrix matrix, const Rect& clip, Sprites& out) {
-    const bool turned = !isUpright(matrix) && turnInAdvance(raster, matrix);
+    const bool upright = isUpright(matrix);
+    const bool ownSize = upright && std::abs(std::abs(matrix.a) - 1) < tolerance &&
+                         std::abs(std::abs(matrix.d) - 1) < tolerance;
+    const bool turned = !upright && turnInAdvance(raster, matrix);
+    if (upright && !ownSize) {
+        scaleInAdvance(raster, matrix);
+    }
     Rect area = raster->area();
-    if (isUpright(matrix) && std::abs(std::abs(matrix.a) - 1) < tolerance &&
-        std::abs(std::abs(matrix.d) - 1) < tolerance) {
+    if (copies(matrix) || ownSize) {
         // On whole pixels it is copied, which is sharp and quick.
         matrix = {
             std::round(matrix.a),       0, 0, std::round(matrix.d), std::floor(matrix.tx + 0.5),
@@ -207,6 +212,51 @@ bool Compositor::turnInAdvance(RasterPtr& raster, Matrix& matrix) {
     raster = std::move(turned);
     matrix = Matrix::translation(whole + extent.origin());
     return true;
+}
+
+// A picture scaled to a size that comes back after frames at other sizes, as one that pulses or
+// squashes and stretches in a loop does, is scaled once into a raster of its own, as far as its ink
+// reaches, and from then on copied. That gives the same pixels as scaling it each time, for a
+// picture moved by whole pixels is sampled at the same points of its own pixels.
+void Compositor::scaleInAdvance(RasterPtr& raster, Matrix& matrix) {
+    const Point whole{std::floor(matrix.tx), std::floor(matrix.ty)};
+    Matrix local = matrix;
+    local.tx = matrix.tx - whole.x;
+    local.ty = matrix.ty - whole.y;
+    // As far as the whole raster reaches, which is known before its pixels are drawn: its art is
+    // waited for only when a copy is made or used, and may go on being drawn beside this until
+    // then.
+    const Rect most = local.apply(raster->area().grown(0.5)).roundedOut();
+    if (most.empty() || most.width * most.height > maxRasterPixels || !local.invertible()) {
+        return;
+    }
+    const RasterPtr source = raster;
+    const auto extent = [&] {
+        finishPainting(*source);
+        const Rect& ink = source->ink();
+        return ink.empty() ? Rect{} : local.apply(ink.grown(0.5)).roundedOut();
+    };
+    RasterPtr scaled = _cache.getIfItComesBack(
+        Fingerprint().add(source->id(), local),
+        [&] {
+            const Rect area = extent();
+            if (area.empty()) {
+                return Raster(1, 1); // as clear as the picture
+            }
+            Raster plain(static_cast<int>(area.width), static_cast<int>(area.height));
+            Canvas(plain).paint(*source, Matrix::translation(area.origin() * -1) * local, 1,
+                                plain.area());
+            return Raster::paintedInRuns(
+                plain.width(), plain.height(), [&plain](std::uint32_t* row, int y) {
+                    const auto first = plain.pixels().begin() + std::ptrdiff_t{y} * plain.width();
+                    std::copy(first, first + plain.width(), row);
+                });
+        },
+        true);
+    if (scaled) {
+        raster = std::move(scaled);
+        matrix = Matrix::translation(whole + extent().origin());
+    }
 }
 
 Sprites Compositor::flatten(const Node& node, const Matrix& matrix, const Rect& clip) {

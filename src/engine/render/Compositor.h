@@ -47,6 +47,7 @@ private:
     void addLeaf(const Node& leaf, const Matrix& matrix, const Rect& clip, Sprites& out);
     void addRaster(RasterPtr raster, Matrix matrix, const Rect& clip, Sprites& out);
     bool turnInAdvance(RasterPtr& raster, Matrix& matrix);
+    void scaleInAdvance(RasterPtr& raster, Matrix& matrix);
     Sprite compose(const Sprites& parts, const Rect& area, const Filters& filters,
                    const Sprites* mask);
 

@@ -30,11 +30,19 @@ Surface surfaceOf(const Raster& raster) {
             cairo_surface_destroy};
 }
 
-// Cairo samples in fixed point, and rounds a matrix differently for each clip. One that needs no
-// rounding gives the same pixels whichever part of the picture is drawn.
-cairo_matrix_t onFixedPointGrid(const Matrix& m) {
+// From the target's pixels to the picture's, for Cairo to sample with. Cairo samples in fixed
+// point, and rounds a matrix differently for each clip; one that needs no rounding gives the same
+// pixels whichever part of the picture is drawn. Its shift is taken through its rounded scale, so
+// that moving a picture by whole pixels moves its samples by exactly as much: drawn into a raster
+// of its own and copied, it gives the pixels of drawing it in place.
+cairo_matrix_t samplingOf(const Matrix& m) {
     const auto snap = [](double number) { return std::round(number * 32768) / 32768; };
-    return {snap(m.a), snap(m.b), snap(m.c), snap(m.d), snap(m.tx), snap(m.ty)};
+    const Matrix inverse = m.inverted();
+    const double a = snap(inverse.a);
+    const double b = snap(inverse.b);
+    const double c = snap(inverse.c);
+    const double d = snap(inverse.d);
+    return {a, b, c, d, snap(-(a * m.tx + c * m.ty)), snap(-(b * m.tx + d * m.ty))};
 }
 
 // Whether the matrix only moves by whole pixels.
@@ -278,7 +286,7 @@ void Canvas::paint(const Raster& source, const Matrix& matrix, double alpha, con
     cairo_rectangle(_context, area.x, area.y, area.width, area.height);
     cairo_clip(_context);
     cairo_set_source_surface(_context, surfaceOf(source).get(), 0, 0);
-    const cairo_matrix_t sampling = onFixedPointGrid(matrix.inverted());
+    const cairo_matrix_t sampling = samplingOf(matrix);
     cairo_pattern_set_matrix(cairo_get_source(_context), &sampling);
     cairo_pattern_set_filter(cairo_get_source(_context), CAIRO_FILTER_BILINEAR);
     cairo_paint_with_alpha(_context, alpha);
@@ -319,25 +327,74 @@ void fillRun(std::uint32_t* first, std::uint32_t* last, std::uint32_t pixel) {
     std::fill(first, last, pixel);
 }
 
+constexpr std::uint32_t lowChannels = 0x00FF00FF;
+
+// Two channels, each in 16 bits, times `factor` / 255, rounded as the compositing library rounds.
+std::uint32_t timesPair(std::uint32_t channels, std::uint32_t factor) {
+    const std::uint32_t product = channels * factor + 0x00800080;
+    return ((product + ((product >> 8) & lowChannels)) >> 8) & lowChannels;
+}
+
+// Each channel times `factor` / 255.
+std::uint32_t faded(std::uint32_t pixel, std::uint32_t factor) {
+    return timesPair(pixel & lowChannels, factor) | timesPair((pixel >> 8) & lowChannels, factor)
+                                                        << 8;
+}
+
 // `pixel` over `under`, with the compositing library's sums: each channel of what is under it
 // times what the pixel leaves of it, rounded, plus the pixel's own, at most 255. Two channels are
 // worked at a time, each in 16 bits.
 std::uint32_t over(std::uint32_t pixel, std::uint32_t under) {
-    constexpr std::uint32_t low = 0x00FF00FF;
     const std::uint32_t left = 255 - (pixel >> 24);
     const auto pair = [left](std::uint32_t channels, std::uint32_t own) {
-        const std::uint32_t product = channels * left + 0x00800080;
-        const std::uint32_t sum = (((product + ((product >> 8) & low)) >> 8) & low) + own;
-        return (sum | (0x01000100 - ((sum >> 8) & 0x00010001))) & low;
+        const std::uint32_t sum = timesPair(channels, left) + own;
+        return (sum | (0x01000100 - ((sum >> 8) & 0x00010001))) & lowChannels;
     };
-    return pair(under & low, pixel & low) | pair((under >> 8) & low, (pixel >> 8) & low) << 8;
+    return pair(under & lowChannels, pixel & lowChannels) |
+           pair((under >> 8) & lowChannels, (pixel >> 8) & lowChannels) << 8;
+}
+
+// One translucent pixel over a run of pixels, as over() lays it, four at a time where the processor
+// can.
+void overRun(std::uint32_t* first, std::uint32_t* last, std::uint32_t pixel) {
+#if defined(__SSE2__)
+    if (last - first < 4) {
+        std::for_each(first, last, [pixel](std::uint32_t& out) { out = over(pixel, out); });
+        return;
+    }
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i own = _mm_set1_epi32(static_cast<int>(pixel));
+    const __m128i left = _mm_set1_epi16(static_cast<short>(255 - (pixel >> 24)));
+    const __m128i half = _mm_set1_epi16(0x80);
+    const auto times = [&](__m128i channels) {
+        const __m128i product = _mm_add_epi16(_mm_mullo_epi16(channels, left), half);
+        return _mm_srli_epi16(_mm_add_epi16(product, _mm_srli_epi16(product, 8)), 8);
+    };
+    for (; last - first >= 4; first += 4) {
+        const __m128i under = _mm_loadu_si128(reinterpret_cast<const __m128i*>(first));
+        const __m128i kept = _mm_packus_epi16(times(_mm_unpacklo_epi8(under, zero)),
+                                              times(_mm_unpackhi_epi8(under, zero)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(first), _mm_adds_epu8(kept, own));
+    }
+#endif
+    std::for_each(first, last, [pixel](std::uint32_t& out) { out = over(pixel, out); });
+}
+
+// What a pixel is multiplied by when a picture is painted at `alpha`: as paintTurned() fades if it
+// was `turned`, else as the compositing library does, which takes the alpha to 16 bits and keeps
+// the upper 8.
+std::uint32_t strengthOf(double alpha, bool turned) {
+    const double clamped = std::clamp(alpha, 0.0, 1.0);
+    return turned ? static_cast<std::uint32_t>(std::lround(clamped * 255))
+                  : static_cast<std::uint32_t>(clamped * 65535 + 0.5) >> 8;
 }
 
 } // namespace
 
-// A packed picture on whole pixels at full strength is painted from its runs: an opaque run is
-// filled, a clear one skipped, and each pixel of a translucent one laid over what is under it as
-// the compositing library lays it. Anything else is painted from its pixels, unpacked.
+// A packed picture on whole pixels is painted from its runs: an opaque run is filled, a clear one
+// skipped, and each pixel of a translucent one laid over what is under it as the compositing
+// library lays it, faded first as painting its pixels would fade them. Anything else is painted
+// from its pixels, unpacked.
 void Canvas::paintPacked(const Raster& source, const Matrix& matrix, double alpha, const Rect& area,
                          bool turned) {
     cairo_matrix_t place;
@@ -345,7 +402,7 @@ void Canvas::paintPacked(const Raster& source, const Matrix& matrix, double alph
     const bool moved = place.xx == 1 && place.yy == 1 && place.xy == 0 && place.yx == 0;
     const Matrix onTarget = Matrix::translation({place.x0, place.y0}) * matrix;
     const Rect wanted = area.moved({place.x0, place.y0});
-    if (alpha < 1 || !moved || !isWholeShift(onTarget) || !(wanted == wanted.roundedOut())) {
+    if (!moved || !isWholeShift(onTarget) || !(wanted == wanted.roundedOut())) {
         paint(source.unpacked(), matrix, alpha, area, turned);
         return;
     }
@@ -356,19 +413,26 @@ void Canvas::paintPacked(const Raster& source, const Matrix& matrix, double alph
     // In the picture's columns.
     const int left = static_cast<int>(part.x) - shiftX;
     const int right = static_cast<int>(part.right()) - shiftX;
+    const std::uint32_t strength = alpha >= 1 ? 255 : strengthOf(alpha, turned);
+    if (strength == 0) {
+        return;
+    }
     for (int y = static_cast<int>(part.y); y < static_cast<int>(part.bottom()); ++y) {
         std::uint32_t* row = target.row(y) + shiftX;
-        for (const Raster::Run& run : source.runs(y - shiftY)) {
-            const int first = std::max<int>(run.first, left);
-            const int last = std::min(run.first + run.length, right);
-            if (first >= last) {
-                continue;
-            }
-            if (run.pixel >> 24 == 0xFF) {
-                fillRun(row + first, row + last, run.pixel);
+        const std::span<const Raster::Run> runs = source.runs(y - shiftY);
+        // From the first run that reaches into the part to the last that begins in it.
+        auto run = runs.begin();
+        while (run != runs.end() && run->first + run->length <= left) {
+            ++run;
+        }
+        for (; run != runs.end() && run->first < right; ++run) {
+            const int first = std::max<int>(run->first, left);
+            const int last = std::min(run->first + run->length, right);
+            const std::uint32_t pixel = strength == 255 ? run->pixel : faded(run->pixel, strength);
+            if (pixel >> 24 == 0xFF) {
+                fillRun(row + first, row + last, pixel);
             } else {
-                std::for_each(row + first, row + last,
-                              [&run](std::uint32_t& out) { out = over(run.pixel, out); });
+                overRun(row + first, row + last, pixel);
             }
         }
     }

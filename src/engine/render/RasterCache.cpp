@@ -22,22 +22,23 @@ const RasterPtr* RasterCache::find(std::uint64_t key) {
     return &found->second.raster;
 }
 
-RasterPtr RasterCache::add(std::uint64_t key, Keep keep, Raster raster) {
+RasterPtr RasterCache::add(std::uint64_t key, Keep keep, Raster raster, const Asked* asked) {
     auto kept = std::make_shared<const Raster>(std::move(raster));
     _bytes += bytesOf(*kept);
     Order& order = _byUse[static_cast<std::size_t>(keep)];
-    const auto place = order.insert(order.end(), key);
-    _entries.emplace(key, Entry{kept, keep, _frame, place});
+    Kept& entry = *_entries.emplace(key, Entry{kept, keep, _frame, {}, asked}).first;
+    entry.second.place = order.insert(order.end(), &entry);
     return kept;
 }
 
-std::uint32_t RasterCache::askedFor(std::uint64_t key) {
+RasterCache::Asking RasterCache::askedFor(std::uint64_t key) {
     const auto [asked, first] = _asked.try_emplace(key, Asked{_frame, 0});
+    const bool lastFrameToo = !first && asked->second.frame + 1 == _frame;
     if (first || asked->second.frame != _frame) {
         asked->second = {_frame, asked->second.frames + 1};
         _askings.emplace_back(key, _frame);
     }
-    return asked->second.frames;
+    return {&asked->second, lastFrameToo};
 }
 
 bool RasterCache::comesBack(std::uint32_t frames) {
@@ -51,23 +52,22 @@ bool RasterCache::comesBack(std::uint32_t frames) {
             return false;
         }
         // The one that came back in fewest frames, and of those the largest.
-        Entries::iterator fewest = _entries.end();
+        const Kept* fewest = nullptr;
         std::uint32_t fewestFrames = 0;
-        for (const std::uint64_t key : kept) {
-            const std::uint32_t its = _asked.at(key).frames;
-            const auto found = _entries.find(key);
-            if (fewest == _entries.end() || its < fewestFrames ||
+        for (const Kept* each : kept) {
+            const std::uint32_t its = each->second.asked->frames;
+            if (!fewest || its < fewestFrames ||
                 (its == fewestFrames &&
-                 found->second.raster->bytes() > fewest->second.raster->bytes())) {
-                fewest = found;
+                 each->second.raster->bytes() > fewest->second.raster->bytes())) {
+                fewest = each;
                 fewestFrames = its;
             }
         }
-        if (fewest == _entries.end() || fewestFrames + 2 > frames) {
-            _fewestKept = fewest == _entries.end() ? frames : fewestFrames;
+        if (!fewest || fewestFrames + 2 > frames) {
+            _fewestKept = fewest ? fewestFrames : frames;
             return false;
         }
-        drop(fewest);
+        drop(*fewest);
     }
     return true;
 }
@@ -78,25 +78,22 @@ void RasterCache::use(Entry& entry) {
     order.splice(order.end(), order, entry.place);
 }
 
-void RasterCache::drop(Entries::iterator found) {
-    const Entry& entry = found->second;
+void RasterCache::drop(const Kept& kept) {
+    const Entry& entry = kept.second;
     _bytes -= bytesOf(*entry.raster);
     if (entry.keep == Keep::WhileItComesBack) {
         _comingBackBytes -= bytesOf(*entry.raster);
     }
     _byUse[static_cast<std::size_t>(entry.keep)].erase(entry.place);
-    _entries.erase(found);
+    const std::uint64_t key = kept.first; // which erasing it takes away
+    _entries.erase(key);
 }
 
 void RasterCache::trim(std::size_t limitBytes) {
     const auto dropWhile = [this](Keep keep, auto stale) {
         Order& order = _byUse[static_cast<std::size_t>(keep)];
-        while (!order.empty()) {
-            const auto found = _entries.find(order.front());
-            if (!stale(found->second.lastUsed)) {
-                break;
-            }
-            drop(found);
+        while (!order.empty() && stale(order.front()->second.lastUsed)) {
+            drop(*order.front());
         }
     };
     dropWhile(Keep::WhileShown, [this](std::uint64_t lastUsed) { return lastUsed != _frame; });
@@ -117,20 +114,17 @@ void RasterCache::trim(std::size_t limitBytes) {
 
 void RasterCache::shed(std::size_t limitBytes) {
     while (_bytes > limitBytes) {
-        Entries::iterator oldest = _entries.end();
+        const Kept* oldest = nullptr;
         for (const Order& order : _byUse) {
-            if (order.empty()) {
-                continue;
-            }
-            const auto found = _entries.find(order.front());
-            if (oldest == _entries.end() || found->second.lastUsed < oldest->second.lastUsed) {
-                oldest = found;
+            if (!order.empty() &&
+                (!oldest || order.front()->second.lastUsed < oldest->second.lastUsed)) {
+                oldest = order.front();
             }
         }
-        if (oldest == _entries.end() || oldest->second.lastUsed == _frame) {
+        if (!oldest || oldest->second.lastUsed == _frame) {
             break;
         }
-        drop(oldest);
+        drop(*oldest);
     }
 }
 

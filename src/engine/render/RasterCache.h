@@ -56,16 +56,18 @@ public:
     // the last few seconds (by two, so that near equals do not take turns) takes the place of the
     // kept one that came back in fewest, for it saves more drawing for its bytes. A frame makes
     // few, so that none is slow for them. A kept one that no longer comes back is dropped.
+    // `ifItWasAway`: made only for a picture that comes back after frames without it, as one in a
+    // loop does, not for one that stays where it is, which is seldom drawn again.
     template <typename Make>
-    RasterPtr getIfItComesBack(const Fingerprint& key, const Make& make) {
-        const std::uint32_t frames = askedFor(key.value());
+    RasterPtr getIfItComesBack(const Fingerprint& key, const Make& make, bool ifItWasAway = false) {
+        const auto [asked, stayed] = askedFor(key.value());
         if (const RasterPtr* raster = find(key.value())) {
             return *raster;
         }
-        if (!comesBack(frames)) {
+        if ((ifItWasAway && stayed) || !comesBack(asked->frames)) {
             return nullptr;
         }
-        RasterPtr raster = add(key.value(), Keep::WhileItComesBack, make());
+        RasterPtr raster = add(key.value(), Keep::WhileItComesBack, make(), asked);
         _comingBackBytes += bytesOf(*raster);
         _comingBackMade += bytesOf(*raster);
         return raster;
@@ -79,39 +81,46 @@ public:
     std::size_t bytes() const { return _bytes; }
 
 private:
-    using Order = std::list<std::uint64_t>;
-    struct Entry {
-        RasterPtr raster;
-        Keep keep;
-        std::uint64_t lastUsed;
-        Order::iterator place; // in _byUse[keep]
-    };
-    using Entries = std::unordered_map<std::uint64_t, Entry>;
-
-    static std::size_t bytesOf(const Raster& raster) { return raster.bytes(); }
-    // The raster kept under the key, which counts as used in this frame; null if there is none.
-    const RasterPtr* find(std::uint64_t key);
-    RasterPtr add(std::uint64_t key, Keep keep, Raster raster);
-    // Counts that a picture that may come back is asked for in this frame: in how many frames of
-    // the last few seconds it was.
-    std::uint32_t askedFor(std::uint64_t key);
-    // Whether a picture that may come back, asked for in so many frames and not kept, is to be
-    // made and kept; while their share is full, that drops the kept one that came back in fewest
-    // frames if that is fewer by two.
-    bool comesBack(std::uint32_t frames);
-    void use(Entry& entry);
-    void drop(Entries::iterator found);
-
-    Entries _entries;
-    // The keys of each kind of entry, the least lately used first, so that a frame's end looks
-    // only at what it drops.
-    std::array<Order, 3> _byUse;
     // Of each picture that may come back, kept or not, the last frame that asked for it and how
     // many of the last few seconds' frames did.
     struct Asked {
         std::uint64_t frame;
         std::uint32_t frames;
     };
+    struct Entry;
+    using Kept = std::pair<const std::uint64_t, Entry>;
+    using Order = std::list<Kept*>;
+    struct Entry {
+        RasterPtr raster;
+        Keep keep;
+        std::uint64_t lastUsed;
+        Order::iterator place; // in _byUse[keep]
+        const Asked* asked;    // of one that may come back, which it outlives
+    };
+    using Entries = std::unordered_map<std::uint64_t, Entry>;
+
+    static std::size_t bytesOf(const Raster& raster) { return raster.bytes(); }
+    // The raster kept under the key, which counts as used in this frame; null if there is none.
+    const RasterPtr* find(std::uint64_t key);
+    RasterPtr add(std::uint64_t key, Keep keep, Raster raster, const Asked* asked = nullptr);
+    // Counts that a picture that may come back is asked for in this frame: in how many frames of
+    // the last few seconds it was, and whether the frame before was one of them.
+    struct Asking {
+        const Asked* asked;
+        bool lastFrameToo;
+    };
+    Asking askedFor(std::uint64_t key);
+    // Whether a picture that may come back, asked for in so many frames and not kept, is to be
+    // made and kept; while their share is full, that drops the kept one that came back in fewest
+    // frames if that is fewer by two.
+    bool comesBack(std::uint32_t frames);
+    void use(Entry& entry);
+    void drop(const Kept& kept);
+
+    Entries _entries;
+    // The entries of each kind, the least lately used first, so that a frame's end looks only at
+    // what it drops.
+    std::array<Order, 3> _byUse;
     std::unordered_map<std::uint64_t, Asked> _asked;
     // Every frame that asked for one, key and frame, the earliest first.
     std::deque<std::pair<std::uint64_t, std::uint64_t>> _askings;

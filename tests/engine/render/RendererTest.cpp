@@ -138,6 +138,63 @@ TEST_F(RendererTest, ATurnedPictureThatComesBackIsCopiedWithThePixelsOfTurningIt
     EXPECT_GT(renderer().cachedBytes(), cached);
 }
 
+TEST_F(RendererTest, AScaledPictureThatComesBackIsCopiedWithThePixelsOfScalingIt) {
+    // Soft ink of every kind amid clear margins, which the copy leaves out.
+    auto pixels = std::make_shared<Raster>(70, 50);
+    for (int y = 8; y < 44; ++y) {
+        for (int x = 5; x < 61; ++x) {
+            const auto level = static_cast<std::uint32_t>((x * 37 + y * 11) % 256);
+            pixels->pixels()[y * 70 + x] =
+                (x + y) % 4 != 0 ? 0xFF000000 | level << 8 | 0x30 : level << 24 | (level >> 1);
+        }
+    }
+    const BitmapPtr bitmap = Bitmap::create({pixels, 70, 50, 1});
+    stage().add(bitmap);
+    // Shrunk a little, squashed, stretched and mirrored, off whole pixels, faded, and across the
+    // stage's edges.
+    struct Place {
+        Point at;
+        double scaleX;
+        double scaleY;
+        double alpha;
+    };
+    const std::vector<Place> places{
+        {{150.3, 120.7}, 0.94, 0.94, 1},    {{151.1, 119.45}, 0.97, 0.99, 1},
+        {{200.6, 300.2}, 1.7, 0.6, 0.6},    {{400.25, 90.8}, -1.3, 1.3, 1},
+        {{-30.4, 500.1}, 0.5, 0.5, 0.3},    {{990.7, 740.3}, 2.2, 2.2, 1},
+        {{300.5, 200.5}, 1.000003, 1.2, 1},
+    };
+    const auto place = [&](const Place& p) {
+        bitmap->setPosition(p.at);
+        bitmap->setScaleX(p.scaleX);
+        bitmap->setScaleY(p.scaleY);
+        bitmap->setAlpha(p.alpha);
+    };
+    std::vector<std::vector<std::uint32_t>> scaled;
+    for (const Place& p : places) {
+        place(p);
+        scaled.push_back(picture());
+    }
+    const std::size_t cached = renderer().cachedBytes();
+    for (int round = 0; round < 2; ++round) {
+        for (std::size_t step = 0; step < places.size(); ++step) {
+            place(places[step]);
+            EXPECT_TRUE(picture() == scaled[step]) << "step " << step << " of round " << round;
+        }
+    }
+    EXPECT_GT(renderer().cachedBytes(), cached);
+
+    // One that stays where it is is not copied.
+    place(places[0]);
+    picture();
+    const std::size_t still = renderer().cachedBytes();
+    for (int frame = 0; frame < 3; ++frame) {
+        bitmap->setScaleX(0.81);
+        picture();
+    }
+    EXPECT_EQ(renderer().cachedBytes(), still);
+}
+
 TEST(TurnedTest, EveryPathGivesThePixelsOfThePlainest) {
     // Premultiplied pixels of every kind, opaque, half covered and clear, beside a flat opaque
     // block, clear margins, a clear row and a narrow stem, which the faster paths skip or copy.
@@ -259,16 +316,24 @@ TEST(CanvasTest, APackedPictureIsPaintedAsItsPixels) {
     EXPECT_EQ(packed.ink(), plain.ink());
 
     constexpr int side = 48;
-    // On whole pixels inside and across the edges, with the canvas moved, faded and between pixels.
-    const std::vector<std::tuple<Matrix, double, Rect, Point>> cases{
-        {Matrix::translation({4, 5}), 1, {0, 0, side, side}, {0, 0}},
-        {Matrix::translation({-9, 20}), 1, {0, 0, side, side}, {0, 0}},
-        {Matrix::translation({30, -6}), 1, {3, 2, 40, 20}, {0, 0}},
-        {Matrix::translation({4, 5}), 1, {6, 7, 9, 30}, {-3, 2}},
-        {Matrix::translation({4, 5}), 0.6, {0, 0, side, side}, {0, 0}},
-        {Matrix::translation({4.5, 5.25}), 1, {0, 0, side, side}, {0, 0}},
+    // On whole pixels inside and across the edges, with the canvas moved, faded as the compositing
+    // library fades and as turning fades, and between pixels.
+    const std::vector<std::tuple<Matrix, double, Rect, Point, bool>> cases{
+        {Matrix::translation({4, 5}), 1, {0, 0, side, side}, {0, 0}, false},
+        {Matrix::translation({-9, 20}), 1, {0, 0, side, side}, {0, 0}, false},
+        {Matrix::translation({30, -6}), 1, {3, 2, 40, 20}, {0, 0}, false},
+        {Matrix::translation({4, 5}), 1, {6, 7, 9, 30}, {-3, 2}, false},
+        {Matrix::translation({4, 5}), 0.6, {0, 0, side, side}, {0, 0}, false},
+        {Matrix::translation({-9, 20}), 0.137, {3, 2, 40, 20}, {-3, 2}, false},
+        {Matrix::translation({4, 5}), 0.998, {0, 0, side, side}, {0, 0}, false},
+        {Matrix::translation({4, 5}), 0.002, {0, 0, side, side}, {0, 0}, false},
+        {Matrix::translation({4, 5}), 0.6, {0, 0, side, side}, {0, 0}, true},
+        {Matrix::translation({30, -6}), 0.137, {3, 2, 40, 20}, {-3, 2}, true},
+        {Matrix::translation({4, 5}), 0.998, {0, 0, side, side}, {0, 0}, true},
+        {Matrix::translation({4.5, 5.25}), 1, {0, 0, side, side}, {0, 0}, false},
     };
-    for (const auto& [matrix, alpha, area, moved] : cases) {
+    for (const auto& each : cases) {
+        const auto& [matrix, alpha, area, moved, turned] = each;
         std::vector<Raster> results;
         for (const Raster* source : {&plain, &packed}) {
             Raster& target = results.emplace_back(side, side);
@@ -278,10 +343,10 @@ TEST(CanvasTest, APackedPictureIsPaintedAsItsPixels) {
             }
             Canvas canvas(target);
             canvas.transform(Matrix::translation(moved));
-            canvas.paint(*source, matrix, alpha, area);
+            canvas.paint(*source, matrix, alpha, area, turned);
         }
         EXPECT_TRUE(std::ranges::equal(results[0].pixels(), results[1].pixels()))
-            << "case " << &matrix - &std::get<0>(cases[0]);
+            << "case " << &each - cases.data();
     }
 
     const Raster noisy = Raster::paintedInRuns(16, 16, [](std::uint32_t* row, int y) {

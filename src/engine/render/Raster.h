@@ -3,6 +3,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Geometry.h"
 
+#include <cassert>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -52,8 +53,15 @@ public:
     int width() const { return _width; }
     int height() const { return _height; }
     Rect area() const { return {0, 0, static_cast<double>(_width), static_cast<double>(_height)}; }
-    std::span<std::uint32_t> pixels() { return _pixels; }
-    std::span<const std::uint32_t> pixels() const { return _pixels; }
+    // Not of a packed raster, which keeps none.
+    std::span<std::uint32_t> pixels() {
+        assert(!_packed);
+        return _pixels;
+    }
+    std::span<const std::uint32_t> pixels() const {
+        assert(!_packed);
+        return _pixels;
+    }
     // No two rasters of one run have the same.
     std::uint64_t id() const { return _id; }
     // Whether every pixel is opaque. Asked once the pixels are final, it looks only once.

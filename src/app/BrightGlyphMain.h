@@ -64,6 +64,9 @@ public:
     void get_removeLoading_fun() override { _loadingShow.removeLoading(); }
 
     void gotoSideFrameHandler(std::string_view label) override { _layers.gotoSideFrame(label); }
+    void paintSideFrameAhead(std::string_view label) override {
+        _layers.paintSideFrameAhead(label);
+    }
     void MainBgSoundHandler(bool on) override;
 
     void get_showFrameHandlerFun() override { _menuFrame.get_showHandlerFun(); }

@@ -18,6 +18,11 @@ public:
             _sideFrame->gotoAndStop(label);
         }
     }
+    void paintSideFrameAhead(std::string_view label) {
+        if (_sideFrame) {
+            _sideFrame->paintAhead(label);
+        }
+    }
 
     // An opaque picture of the underlying layer as it looks now.
     engine::NodePtr stillPicture() const;

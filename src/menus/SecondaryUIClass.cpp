@@ -13,11 +13,18 @@ constexpr unsigned offeredCourses = 3;
 struct ModuleButton {
     const char* name;
     const char* type;
+    // What the module shows first, across the stage, where its pictures take long to draw: they
+    // are drawn ahead while its announcement plays.
+    std::array<const char*, 2> firstViews{};
+    const char* sideFrame = nullptr; // the side frame's label in the module
 };
 
 constexpr std::array moduleButtons{
     ModuleButton{"word_btn", ModuleEvent::LOAD_WORD_MODULE},
-    ModuleButton{"examination_btn", ModuleEvent::LOAD_EXAMINATION_MODULE},
+    ModuleButton{"examination_btn",
+                 ModuleEvent::LOAD_EXAMINATION_MODULE,
+                 {"$_chooseWordView_examinationModule", "$_gameBack1_examinationModule"},
+                 ModuleEvent::CURRENT_EXAMINATION_MODULE},
     ModuleButton{"reward_btn", ModuleEvent::LOAD_REWARD_MODULE}};
 
 } // namespace
@@ -37,6 +44,7 @@ void SecondaryUIClass::show(const engine::ClipPtr& root, engine::Callback unload
     keys().setKeyboardEnabled(true);
     _root = root;
     _unload = std::move(unload);
+    _ahead.clear();
     showNewRewardTip();
     for (unsigned index = 0; index < offeredCourses; ++index) {
         tile(index).gotoAndStop(static_cast<int>(index) + 1);
@@ -114,6 +122,7 @@ void SecondaryUIClass::chooseModule(const std::string& type) {
     _tipHalted = tip.playing();
     tip.stop();
     _pendingModule = type;
+    paintAhead(type);
     const std::string announcement = "$_" + type + "_mp3";
     if (!engine::hasSymbol(announcement)) {
         // A damaged install: the module comes without its announcement.
@@ -122,6 +131,24 @@ void SecondaryUIClass::chooseModule(const std::string& type) {
         return;
     }
     _announcement.makeGameSound(announcement);
+}
+
+void SecondaryUIClass::paintAhead(const std::string& type) {
+    const auto button = std::ranges::find_if(
+        moduleButtons, [&type](const ModuleButton& button) { return button.type == type; });
+    if (button == moduleButtons.end()) {
+        return;
+    }
+    if (button->sideFrame) {
+        accessor().get_mainClass().paintSideFrameAhead(button->sideFrame);
+    }
+    for (const char* view : button->firstViews) {
+        if (view && engine::hasSymbol(view)) {
+            // Held until the menu shows again, so that the module finds their files open.
+            _ahead.push_back(engine::createClip(view));
+            _ahead.back()->paintAhead(1, {});
+        }
+    }
 }
 
 void SecondaryUIClass::SoundPlayCom() {

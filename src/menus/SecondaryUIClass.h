@@ -31,6 +31,7 @@ private:
     void chooseMain();
     void chooseModule(const std::string& type);
     void SoundPlayCom();
+    void paintAhead(const std::string& type);
     void select(std::string type);
 
     Selector _selector;
@@ -38,7 +39,8 @@ private:
     engine::ClipPtr _root; // while the menu is shown
     engine::Callback _unload;
     std::optional<std::string> _pendingModule;
-    bool _tipHalted = false; // by the announcement of the module that is pending
+    std::vector<engine::ClipPtr> _ahead; // what the pending module shows first
+    bool _tipHalted = false;             // by the announcement of the module that is pending
     services::TemporarySounds _announcement{[this] { SoundPlayCom(); }};
     engine::Connections _clicks;
     engine::Connection _keys;

@@ -1,4 +1,6 @@
 #include "menus/MenusTest.h"
+
+#include "engine/render/Renderer.h"
 #include "services/progress/CourseSchedule.h"
 
 namespace menus {
@@ -43,6 +45,18 @@ TEST_F(CourseMenuTest, AModuleIsAnnouncedAloneAndEnteredWhenThatIsSaid) {
         EXPECT_THAT(services::keys().listNames(), Not(Contains("SecondaryUIClass")));
         EXPECT_EQ(progress().get_newReward(), module != "reward");
     }
+}
+
+// Its backdrops take long to draw, so they are drawn while the word test is announced.
+TEST_F(CourseMenuTest, TheWordTestsBackdropsAreDrawnWhileItIsAnnounced) {
+    goToCourseMenu();
+    app.tick(20);
+    engine::Renderer& renderer = app.runtime().renderer();
+    renderer.draw();
+    const std::size_t before = renderer.cachedBytes();
+    app.tap("examination_btn");
+    const std::size_t backdrop = 1024 * 768 * 4; // at the least
+    EXPECT_GE(renderer.cachedBytes(), before + 2 * backdrop);
 }
 
 TEST_F(CourseMenuTest, OneThatArrivesBehindTheQuitConfirmationInvitesOnlyAfterNo) {

@@ -242,13 +242,20 @@ void Clip::arrive(int frame, bool stepped) {
 }
 
 void Clip::paintAhead(int frame) {
-    frame = std::clamp(frame, 1, frameCount());
-    if (!onStage()) {
-        return;
+    if (onStage()) {
+        paintAhead(frame, stageMatrix(), true);
     }
-    const Matrix toStage = stageMatrix();
+}
+
+void Clip::paintAhead(int frame, const Matrix& toStage) {
+    paintAhead(frame, toStage, false);
+}
+
+// What is shown now needs asking for only when the clip is not on the stage yet.
+void Clip::paintAhead(int frame, const Matrix& toStage, bool shown) {
+    frame = std::clamp(frame, 1, frameCount());
     for (const Track& track : _timeline.tracks) {
-        if (track.spans(frame) && !track.spans(_frame)) {
+        if (track.spans(frame) && !(shown && track.spans(_frame))) {
             paintTrackAhead(track, frame, toStage, maxLevels, true);
         }
     }

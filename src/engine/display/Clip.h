@@ -50,6 +50,8 @@ public:
     // not wait for them. A clip that plays does this by itself for what comes a few frames on.
     void paintAhead(int frame);
     void paintAhead(std::string_view label) { paintAhead(frameOf(label)); }
+    // The same for a clip that is not on the stage yet, as it will show under `toStage`.
+    void paintAhead(int frame, const Matrix& toStage);
     // These stop the clip, and hold at the ends.
     void nextFrame() { gotoAndStop(_frame + 1); }
     void prevFrame() { gotoAndStop(_frame - 1); }
@@ -69,6 +71,7 @@ protected:
     void removed() override;
 
 private:
+    void paintAhead(int frame, const Matrix& toStage, bool shown);
     void advance();
     void jump(int frame);
     void arrive(int frame, bool stepped);

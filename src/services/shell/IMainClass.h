@@ -62,6 +62,8 @@ public:
     virtual void get_removeLoading_fun() = 0;
 
     virtual void gotoSideFrameHandler(std::string_view label) = 0;
+    // Has the side frame's pictures at that label drawn ahead, while it still shows another.
+    virtual void paintSideFrameAhead(std::string_view label) = 0;
     // Continues or stops the main music. Does nothing while the music setting is off.
     virtual void MainBgSoundHandler(bool on) = 0;
 

@@ -20,7 +20,8 @@ constexpr const char* families = "Andika,AR PL KaitiM GB";
 } // namespace
 
 Fonts::Fonts(std::string folder)
-    : _folder(std::move(folder)), _map(pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT)) {}
+    : _folder(std::move(folder)), _map(pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT)) {
+}
 
 Fonts::~Fonts() {
     if (_context) {

@@ -39,6 +39,7 @@ struct Timed {
     double wallTicking = 0;
     double otherThreads = 0; // the CPU of the process's other threads
     double waitingToRun = 0; // the drawing thread's, ready but with no CPU
+    Waits waits;             // the drawing thread's
 };
 
 // The few slowest of many.
@@ -55,14 +56,15 @@ public:
         fmt::print("      the slowest {} by the wall:\n", title);
         for (const Timed& timed : _kept) {
             fmt::print("        {:>8} in {}: {} ticking and {} drawing on the thread's CPU; {} "
-                       "ticking by the wall; {} waiting for a CPU and {} asleep; {} on other "
-                       "threads\n",
+                       "ticking by the wall; {} waiting for a CPU and {} asleep ({} times; {} page "
+                       "faults, {} from a disk); {} on other threads\n",
                        milliseconds(timed.wall), timed.what, milliseconds(timed.ticking),
                        milliseconds(timed.drawing), milliseconds(timed.wallTicking),
                        milliseconds(timed.waitingToRun),
                        milliseconds(std::max(
                            timed.wall - timed.ticking - timed.drawing - timed.waitingToRun, 0.0)),
-                       milliseconds(timed.otherThreads));
+                       timed.waits.sleeps, timed.waits.faults + timed.waits.faultsFromDisk,
+                       timed.waits.faultsFromDisk, milliseconds(timed.otherThreads));
         }
     }
     void clear() { _kept.clear(); }
@@ -137,6 +139,7 @@ private:
         const double process = cpuMilliseconds();
         const double start = threadMilliseconds();
         const double queued = runQueueMilliseconds();
+        const Waits waits = threadWaits();
         tick();
         const double ticked = threadMilliseconds();
         const double wallTicked = wallMilliseconds();
@@ -151,7 +154,8 @@ private:
             (_arrived.empty() ? _slowestTicks : _slowestArrivals)
                 .add({_arrived.empty() ? _driver->state() : _arrived.front(), wallTime,
                       ticked - start, time - (ticked - start), wallTicked - wall,
-                      cpuMilliseconds() - process - time, runQueueMilliseconds() - queued});
+                      cpuMilliseconds() - process - time, runQueueMilliseconds() - queued,
+                      threadWaits() - waits});
         }
         if (_timingHitTests && ++_hitTestTicks % hitTestEvery == 0) {
             timeHitTests();

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 #include <malloc.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <ctime>
@@ -45,6 +46,12 @@ double runQueueMilliseconds() {
     double waiting = 0;
     schedule >> running >> waiting;
     return waiting / 1e6;
+}
+
+Waits threadWaits() {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return {usage.ru_majflt, usage.ru_minflt, usage.ru_nvcsw};
 }
 
 double cpuMilliseconds() {

@@ -27,6 +27,12 @@ struct Waits {
     }
 };
 Waits threadWaits();
+// Time that the host of a virtual machine has kept a CPU from it, in milliseconds (to within
+// 10 ms, as the system counts it), for each CPU; what a busy host adds to the wall time beyond
+// what this machine sees its threads wait. Empty where the system does not count it.
+std::vector<double> stolenMilliseconds();
+// This thread's CPU now.
+int currentCpu();
 // Time that this process has spent on all its threads' CPUs, in milliseconds.
 double cpuMilliseconds();
 // In megabytes: what the process holds now, and the most that it has held.

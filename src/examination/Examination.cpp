@@ -39,6 +39,7 @@ Examination::Examination() : View("examination") {
 
 void Examination::dispose() {
     _listeners = {};
+    _gameAhead.drop();
     _wordsChosenView.close();
     _gameView.close();
     _comfirmQuitWindow.close();
@@ -50,14 +51,17 @@ void Examination::showSelection(const std::optional<ExaminationDispather::Choice
         _wordsChosenView.open(*this, getCourseUnlockArr(), getWordTestedArr(), saved);
     }
     services::accessor().get_fun_gotoSideFrameHandler(ModuleEvent::CURRENT_EXAMINATION_MODULE);
+    // A child may start at once, and the game's pictures take long to draw.
+    _gameAhead.drop();
+    _gameAhead.ask(GameView::sideFrame(), GameView::shownFirst);
 }
 
 void Examination::showGame() {
     _wordsChosenView.close();
     _lastChoice = bus().dataObject;
-    services::accessor().get_fun_gotoSideFrameHandler(
-        std::string(ModuleEvent::CURRENT_REWARD_MODULE) + "_game");
+    services::accessor().get_fun_gotoSideFrameHandler(GameView::sideFrame());
     _gameView.open(*this, _lastChoice.wordDataArr);
+    _gameAhead.drop();
 }
 
 void Examination::askToQuit() {

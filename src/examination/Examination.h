@@ -2,6 +2,7 @@
 
 #include "examination/choosing/WordsChosenView.h"
 #include "examination/play/GameView.h"
+#include "services/shell/DrawnAhead.h"
 
 namespace examination {
 
@@ -22,6 +23,7 @@ private:
     ViewSlot<WordsChosenView> _wordsChosenView;
     ExaminationDispather::Choice _lastChoice;
     ViewSlot<QuitAllConfirmWindow> _comfirmQuitWindow;
+    services::DrawnAhead _gameAhead; // while the words are chosen
 };
 
 } // namespace examination

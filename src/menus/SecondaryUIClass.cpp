@@ -15,16 +15,16 @@ struct ModuleButton {
     const char* type;
     // What the module shows first, across the stage, where its pictures take long to draw: they
     // are drawn ahead while its announcement plays.
-    std::array<const char*, 2> firstViews{};
     const char* sideFrame = nullptr; // the side frame's label in the module
+    std::array<const char*, 2> firstViews{};
 };
 
 constexpr std::array moduleButtons{
     ModuleButton{"word_btn", ModuleEvent::LOAD_WORD_MODULE},
     ModuleButton{"examination_btn",
                  ModuleEvent::LOAD_EXAMINATION_MODULE,
-                 {"$_chooseWordView_examinationModule", "$_gameBack1_examinationModule"},
-                 ModuleEvent::CURRENT_EXAMINATION_MODULE},
+                 ModuleEvent::CURRENT_EXAMINATION_MODULE,
+                 {"$_chooseWordView_examinationModule", "$_gameBack1_examinationModule"}},
     ModuleButton{"reward_btn", ModuleEvent::LOAD_REWARD_MODULE}};
 
 } // namespace
@@ -44,7 +44,7 @@ void SecondaryUIClass::show(const engine::ClipPtr& root, engine::Callback unload
     keys().setKeyboardEnabled(true);
     _root = root;
     _unload = std::move(unload);
-    _ahead.clear();
+    _ahead.drop();
     showNewRewardTip();
     for (unsigned index = 0; index < offeredCourses; ++index) {
         tile(index).gotoAndStop(static_cast<int>(index) + 1);
@@ -140,14 +140,8 @@ void SecondaryUIClass::paintAhead(const std::string& type) {
         return;
     }
     if (button->sideFrame) {
-        accessor().get_mainClass().paintSideFrameAhead(button->sideFrame);
-    }
-    for (const char* view : button->firstViews) {
-        if (view && engine::hasSymbol(view)) {
-            // Held until the menu shows again, so that the module finds their files open.
-            _ahead.push_back(engine::createClip(view));
-            _ahead.back()->paintAhead(1, {});
-        }
+        // Held until the menu shows again.
+        _ahead.ask(button->sideFrame, button->firstViews);
     }
 }
 

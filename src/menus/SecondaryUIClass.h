@@ -1,5 +1,6 @@
 #pragma once
 
+#include "services/shell/DrawnAhead.h"
 #include "services/shell/Interfaces.h"
 #include "services/shell/LoadSwf.h"
 #include "services/sound/TemporarySounds.h"
@@ -39,8 +40,8 @@ private:
     engine::ClipPtr _root; // while the menu is shown
     engine::Callback _unload;
     std::optional<std::string> _pendingModule;
-    std::vector<engine::ClipPtr> _ahead; // what the pending module shows first
-    bool _tipHalted = false;             // by the announcement of the module that is pending
+    services::DrawnAhead _ahead; // what the pending module shows first
+    bool _tipHalted = false;     // by the announcement of the module that is pending
     services::TemporarySounds _announcement{[this] { SoundPlayCom(); }};
     engine::Connections _clicks;
     engine::Connection _keys;

@@ -1,4 +1,6 @@
+#include "engine/render/LeafPainter.h"
 #include "engine/render/Raster.h"
+#include "engine/render/Renderer.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Records.h"
 #include "examination/common/Events.h"
@@ -118,6 +120,21 @@ TEST_F(WordTest, TheLibraryHoldsEveryCharacterPhraseAndFish) {
     }
     EXPECT_THROW(examination::createLevel("com.qorbel.examination.modules.Level3", {}),
                  std::invalid_argument);
+}
+
+// A child may start at once, and the game's pictures take long to draw: they are drawn while the
+// words are chosen, so that the game's first frame draws little more than its text.
+TEST_F(WordTest, TheGamesPicturesAreDrawnWhileTheWordsAreChosen) {
+    enter(1);
+    app.tick(20);
+    engine::Renderer& renderer = app.runtime().renderer();
+    renderer.draw();
+    engine::finishPainting();
+    const std::size_t before = renderer.cachedBytes();
+    app.tap("finishChosen_btn");
+    renderer.draw();
+    const std::size_t sideFrame = 340 * 768 * 4 / 2;
+    EXPECT_LT(renderer.cachedBytes(), before + sideFrame);
 }
 
 TEST_F(WordTest, WithNoCourseCompletedTheGuideShowsAndSpeaks) {

@@ -39,6 +39,8 @@ struct Timed {
     double wallTicking = 0;
     double otherThreads = 0; // the CPU of the process's other threads
     double waitingToRun = 0; // the drawing thread's, ready but with no CPU
+    Waits waits;             // the drawing thread's
+    double stolen = 0;       // from the drawing thread's CPU, by the host of this machine
 };
 
 // The few slowest of many.
@@ -55,14 +57,17 @@ public:
         fmt::print("      the slowest {} by the wall:\n", title);
         for (const Timed& timed : _kept) {
             fmt::print("        {:>8} in {}: {} ticking and {} drawing on the thread's CPU; {} "
-                       "ticking by the wall; {} waiting for a CPU and {} asleep; {} on other "
+                       "ticking by the wall; {} waiting for a CPU, {} kept from the machine by its "
+                       "host and {} asleep ({} times; {} page faults, {} from a disk); {} on other "
                        "threads\n",
                        milliseconds(timed.wall), timed.what, milliseconds(timed.ticking),
                        milliseconds(timed.drawing), milliseconds(timed.wallTicking),
-                       milliseconds(timed.waitingToRun),
-                       milliseconds(std::max(
-                           timed.wall - timed.ticking - timed.drawing - timed.waitingToRun, 0.0)),
-                       milliseconds(timed.otherThreads));
+                       milliseconds(timed.waitingToRun), milliseconds(timed.stolen),
+                       milliseconds(std::max(timed.wall - timed.ticking - timed.drawing -
+                                                 timed.waitingToRun - timed.stolen,
+                                             0.0)),
+                       timed.waits.sleeps, timed.waits.faults + timed.waits.faultsFromDisk,
+                       timed.waits.faultsFromDisk, milliseconds(timed.otherThreads));
         }
     }
     void clear() { _kept.clear(); }
@@ -133,10 +138,13 @@ private:
         engine::awaitPaintingAhead(std::chrono::microseconds(
             static_cast<long>(std::max(engine::tickMilliseconds - _lastWall, 0.0) * 1000)));
         _arrived.clear();
+        const std::vector<double> stolen = _timing ? stolenMilliseconds() : std::vector<double>{};
+        const int cpu = currentCpu();
         const double wall = wallMilliseconds();
         const double process = cpuMilliseconds();
         const double start = threadMilliseconds();
         const double queued = runQueueMilliseconds();
+        const Waits waits = threadWaits();
         tick();
         const double ticked = threadMilliseconds();
         const double wallTicked = wallMilliseconds();
@@ -147,17 +155,36 @@ private:
         _lastWall = wallMilliseconds() - wall;
         if (_timing) {
             const double wallTime = wallMilliseconds() - wall;
+            Timed timed{_arrived.empty() ? _driver->state() : _arrived.front(),
+                        wallTime,
+                        ticked - start,
+                        time - (ticked - start),
+                        wallTicked - wall,
+                        cpuMilliseconds() - process - time,
+                        runQueueMilliseconds() - queued,
+                        threadWaits() - waits};
+            timed.stolen = stolenSince(stolen, cpu);
             keep(time, wallTime, ticked - start);
-            (_arrived.empty() ? _slowestTicks : _slowestArrivals)
-                .add({_arrived.empty() ? _driver->state() : _arrived.front(), wallTime,
-                      ticked - start, time - (ticked - start), wallTicked - wall,
-                      cpuMilliseconds() - process - time, runQueueMilliseconds() - queued});
+            (_arrived.empty() ? _slowestTicks : _slowestArrivals).add(std::move(timed));
         }
         if (_timingHitTests && ++_hitTestTicks % hitTestEvery == 0) {
             timeHitTests();
         }
         // What the sound card would ask for in a tick.
         _mixer.mix(_sound);
+    }
+
+    // What the host took from the CPUs that this thread ran on, at the start and now.
+    static double stolenSince(const std::vector<double>& before, int startCpu) {
+        const std::vector<double> now = stolenMilliseconds();
+        double most = 0;
+        for (const int cpu : {startCpu, currentCpu()}) {
+            const auto at = static_cast<std::size_t>(cpu);
+            if (cpu >= 0 && at < before.size() && at < now.size()) {
+                most = std::max(most, now[at] - before[at]);
+            }
+        }
+        return most;
     }
 
     // Presses over the whole window, and where the finger is.

@@ -2,11 +2,15 @@
 
 #include <fmt/core.h>
 #include <malloc.h>
+#include <sched.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <ctime>
 #include <fstream>
 #include <numeric>
+#include <sstream>
 
 namespace bench {
 
@@ -45,6 +49,37 @@ double runQueueMilliseconds() {
     double waiting = 0;
     schedule >> running >> waiting;
     return waiting / 1e6;
+}
+
+Waits threadWaits() {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return {usage.ru_majflt, usage.ru_minflt, usage.ru_nvcsw};
+}
+
+std::vector<double> stolenMilliseconds() {
+    // A line for each CPU: its name, then user, nice, system, idle, iowait, irq, softirq and steal
+    // time in clock ticks.
+    static const double tick = 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
+    std::ifstream stat("/proc/stat");
+    std::vector<double> stolen;
+    for (std::string line; std::getline(stat, line);) {
+        if (!line.starts_with("cpu") || line.starts_with("cpu ")) {
+            continue;
+        }
+        std::istringstream fields(line);
+        std::string name;
+        double steal = 0;
+        fields >> name;
+        for (int field = 0; field < 8 && fields >> steal; ++field) {
+        }
+        stolen.push_back(steal * tick);
+    }
+    return stolen;
+}
+
+int currentCpu() {
+    return sched_getcpu();
 }
 
 double cpuMilliseconds() {

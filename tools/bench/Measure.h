@@ -15,6 +15,24 @@ double threadMilliseconds();
 // Time that this thread has spent ready to run but waiting for a CPU, in milliseconds: what a busy
 // machine adds to its wall time. What the wall adds beyond that and its CPU, it slept.
 double runQueueMilliseconds();
+// Why this thread has waited so far, as counts: page faults that read from a disk, the others,
+// and the times it gave up its CPU to wait (for a lock, another thread, a file).
+struct Waits {
+    long faultsFromDisk = 0;
+    long faults = 0;
+    long sleeps = 0;
+    Waits operator-(const Waits& before) const {
+        return {faultsFromDisk - before.faultsFromDisk, faults - before.faults,
+                sleeps - before.sleeps};
+    }
+};
+Waits threadWaits();
+// Time that the host of a virtual machine has kept a CPU from it, in milliseconds (to within
+// 10 ms, as the system counts it), for each CPU; what a busy host adds to the wall time beyond
+// what this machine sees its threads wait. Empty where the system does not count it.
+std::vector<double> stolenMilliseconds();
+// This thread's CPU now.
+int currentCpu();
 // Time that this process has spent on all its threads' CPUs, in milliseconds.
 double cpuMilliseconds();
 // In megabytes: what the process holds now, and the most that it has held.

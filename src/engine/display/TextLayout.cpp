@@ -19,10 +19,15 @@ constexpr const char* families = "Andika,AR PL KaitiM GB";
 
 } // namespace
 
+Fonts::Fonts(std::string folder)
+    : _folder(std::move(folder)), _map(pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT)) {
+}
+
 Fonts::~Fonts() {
     if (_context) {
         g_object_unref(_context);
     }
+    g_object_unref(_map);
 }
 
 PangoContext* Fonts::context() {
@@ -35,11 +40,10 @@ PangoContext* Fonts::context() {
     for (const auto& file : std::filesystem::directory_iterator(_folder, missing)) {
         FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(file.path().c_str()));
     }
-    PangoFontMap* map = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
-    pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(map), config);
+    // This waits until the system's configuration is read, for it replaces it.
+    pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(_map), config);
     FcConfigDestroy(config);
-    _context = pango_font_map_create_context(map);
-    g_object_unref(map);
+    _context = pango_font_map_create_context(_map);
 
     cairo_font_options_t* options = cairo_font_options_create();
     cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);

@@ -10,6 +10,7 @@
 // NOLINTBEGIN(bugprone-reserved-identifier): the libraries' own names for their opaque types
 struct _cairo;
 struct _PangoContext;
+struct _PangoFontMap;
 struct _PangoLayout;
 // NOLINTEND(bugprone-reserved-identifier)
 
@@ -18,13 +19,16 @@ namespace engine {
 // The fonts in one folder, and no others: text looks the same on every machine.
 class Fonts : public Service<Fonts> {
 public:
-    explicit Fonts(std::string folder) : _folder(std::move(folder)) {}
+    // Made as the app starts, so that the font library reads the system's configuration on a
+    // thread of its own meanwhile, rather than while the first text waits for it.
+    explicit Fonts(std::string folder);
     ~Fonts();
 
     _PangoContext* context();
 
 private:
     std::string _folder;
+    _PangoFontMap* _map;
     _PangoContext* _context = nullptr;
 };
 

@@ -3,6 +3,7 @@
 #include "examination/common/ExaminationDispather.h"
 #include "examination/common/ShareObjectController.h"
 #include "examination/play/Levels.h"
+#include "services/shell/ModuleEvent.h"
 
 #include <fmt/core.h>
 
@@ -23,6 +24,10 @@ bool isTested(Word word) {
 }
 
 } // namespace
+
+std::string GameView::sideFrame() {
+    return std::string(services::ModuleEvent::CURRENT_REWARD_MODULE) + "_game";
+}
 
 GameView::GameView(const WordFlags& choice) : View("game"), _wordsDataArr(choice) {
     _background_sp.open(*this, 1);

@@ -7,11 +7,21 @@
 #include "examination/windows/RestartComfirmView.h"
 #include "services/timers/TimerFrameRate.h"
 
+#include <array>
+
 namespace examination {
 
 // The screen on which the chosen words are tested: two levels, then the result.
 class GameView : public View {
 public:
+    // What it shows as it opens: its skin, and the first level's backdrop and parts.
+    static constexpr std::array shownFirst{
+        "$_gameView_examinationModule",        "$_gameBack1_examinationModule",
+        "$_wordTipsMc_examinationModule",      "$_reSound_mc_examinationModule",
+        "$_percentsShowing_examinationModule", "$_baoguan1_examinationModule"};
+    // The side frame's label while it is shown.
+    static std::string sideFrame();
+
     explicit GameView(const WordFlags& choice);
 
     void dispose() override;

@@ -230,7 +230,10 @@ TEST(TurnedTest, EveryPathGivesThePixelsOfThePlainest) {
         Matrix::translation({0.001, 0.25}) * Matrix{1, 0, 0, 1, 0, 0},
     };
     constexpr int side = 64;
-    const std::vector<Rect> areas{{0, 0, side, side}, {5, 3, 37, 50}, {20, 0, 7, side}};
+    // Whole, part, a column and single rows, as a turned picture is painted into a raster of its
+    // own.
+    const std::vector<Rect> areas{
+        {0, 0, side, side}, {5, 3, 37, 50}, {20, 0, 7, side}, {0, 30, side, 1}, {3, 41, 50, 1}};
     bool painted = false;
     for (const Matrix& matrix : matrices) {
         for (const double alpha : {1.0, 0.6, 0.004}) {

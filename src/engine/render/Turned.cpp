@@ -557,4 +557,21 @@ void paintTurned(const Raster& source, const Matrix& matrix, double alpha, const
     }
 }
 
+Raster turnedInRuns(const Raster& source, const Matrix& matrix, int width, int height) {
+    constexpr int bandRows = 32;
+    std::vector<std::uint32_t> band;
+    int bandTop = -1;
+    return Raster::paintedInRuns(width, height, [&](std::uint32_t* row, int y) {
+        if (bandTop < 0 || y < bandTop || y >= bandTop + bandRows) {
+            bandTop = y;
+            const int rows = std::min(bandRows, height - y);
+            band.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(rows), 0);
+            paintTurned(source, Matrix::translation({0, -static_cast<double>(y)}) * matrix, 1,
+                        {0, 0, static_cast<double>(width), static_cast<double>(rows)}, band.data(),
+                        width, rows, width);
+        }
+        std::copy_n(band.begin() + std::ptrdiff_t{y - bandTop} * width, width, row);
+    });
+}
+
 } // namespace engine

@@ -56,24 +56,30 @@ class TargetPixels {
 public:
     explicit TargetPixels(cairo_t* context) : _surface(cairo_get_target(context)) {
         cairo_surface_flush(_surface);
+        _first = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(_surface));
+        _width = cairo_image_surface_get_width(_surface);
+        _height = cairo_image_surface_get_height(_surface);
+        _stride = cairo_image_surface_get_stride(_surface) / 4;
     }
     TargetPixels(const TargetPixels&) = delete;
     TargetPixels& operator=(const TargetPixels&) = delete;
     ~TargetPixels() { cairo_surface_mark_dirty(_surface); }
 
-    std::uint32_t* first() const {
-        return reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(_surface));
-    }
-    int width() const { return cairo_image_surface_get_width(_surface); }
-    int height() const { return cairo_image_surface_get_height(_surface); }
-    int stride() const { return cairo_image_surface_get_stride(_surface) / 4; }
+    std::uint32_t* first() const { return _first; }
+    int width() const { return _width; }
+    int height() const { return _height; }
+    int stride() const { return _stride; }
     Rect area() const {
         return {0, 0, static_cast<double>(width()), static_cast<double>(height())};
     }
-    std::uint32_t* row(int y) const { return first() + static_cast<std::ptrdiff_t>(y) * stride(); }
+    std::uint32_t* row(int y) const { return _first + static_cast<std::ptrdiff_t>(y) * _stride; }
 
 private:
     cairo_surface_t* _surface;
+    std::uint32_t* _first;
+    int _width;
+    int _height;
+    int _stride;
 };
 
 std::uint64_t nextId() {

@@ -5,6 +5,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -81,6 +82,26 @@ private:
     int _height;
     int _stride;
 };
+
+// Where the run of pixels equal to row[first] ends, looking at four at a time where the processor
+// can.
+int runEnd(const std::uint32_t* row, int first, int width) {
+    const std::uint32_t pixel = row[first];
+    int x = first + 1;
+#if defined(__SSE2__)
+    const __m128i same = _mm_set1_epi32(static_cast<int>(pixel));
+    for (; width - x >= 4; x += 4) {
+        const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+        if (const int differ = ~_mm_movemask_epi8(_mm_cmpeq_epi32(four, same)) & 0xFFFF) {
+            return x + std::countr_zero(static_cast<unsigned>(differ)) / 4;
+        }
+    }
+#endif
+    while (x < width && row[x] == pixel) {
+        ++x;
+    }
+    return x;
+}
 
 std::uint64_t nextId() {
     static std::uint64_t last = 0;
@@ -172,10 +193,7 @@ Raster Raster::paintedInRuns(int width, int height, const RowPainter& paintRow) 
         paintRow(row.data(), y);
         for (int x = 0; x < width;) {
             const int first = x;
-            while (x < width &&
-                   row[static_cast<std::size_t>(x)] == row[static_cast<std::size_t>(first)]) {
-                ++x;
-            }
+            x = runEnd(row.data(), first, width);
             if (const std::uint32_t pixel = row[static_cast<std::size_t>(first)]; pixel != 0) {
                 runs.push_back({pixel, static_cast<std::uint16_t>(first),
                                 static_cast<std::uint16_t>(x - first)});

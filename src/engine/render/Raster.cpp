@@ -389,9 +389,10 @@ void overRun(std::uint32_t* first, std::uint32_t* last, std::uint32_t pixel) {
     const __m128i own = _mm_set1_epi32(static_cast<int>(pixel));
     const __m128i left = _mm_set1_epi16(static_cast<short>(255 - (pixel >> 24)));
     const __m128i half = _mm_set1_epi16(0x80);
+    const __m128i divide = _mm_set1_epi16(0x0101);
+    // (p + (p >> 8)) >> 8 of each product p, which is (p * 257) >> 16.
     const auto times = [&](__m128i channels) {
-        const __m128i product = _mm_add_epi16(_mm_mullo_epi16(channels, left), half);
-        return _mm_srli_epi16(_mm_add_epi16(product, _mm_srli_epi16(product, 8)), 8);
+        return _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(channels, left), half), divide);
     };
     for (; last - first >= 4; first += 4) {
         const __m128i under = _mm_loadu_si128(reinterpret_cast<const __m128i*>(first));
@@ -417,13 +418,14 @@ void blendRow(const std::uint32_t* from, std::uint32_t* out, int count, std::uin
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
     const __m128i half = _mm_set1_epi16(0x80);
+    const __m128i divide = _mm_set1_epi16(0x0101);
     const __m128i full = _mm_set1_epi16(0xFF);
     const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000));
     const __m128i factor = _mm_set1_epi16(static_cast<short>(strength));
-    // Each 16-bit lane times the one of `by`, / 255.
-    const auto times = [half](__m128i channels, __m128i by) {
-        const __m128i product = _mm_add_epi16(_mm_mullo_epi16(channels, by), half);
-        return _mm_srli_epi16(_mm_add_epi16(product, _mm_srli_epi16(product, 8)), 8);
+    // Each 16-bit lane times the one of `by`, / 255, rounded as timesPair() rounds: (p + (p >> 8))
+    // >> 8 of each product p is (p * 257) >> 16.
+    const auto times = [half, divide](__m128i channels, __m128i by) {
+        return _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(channels, by), half), divide);
     };
     // Two pixels over two, each channel in a lane.
     const auto laid = [&](__m128i pixels, __m128i under) {

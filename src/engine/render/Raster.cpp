@@ -12,7 +12,9 @@
 #include <new>
 #include <stdexcept>
 
-#if defined(__SSE2__)
+#if defined(__x86_64__)
+#include <immintrin.h>
+#elif defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
@@ -411,10 +413,64 @@ void overRun(std::uint32_t* first, std::uint32_t* last, std::uint32_t pixel) {
 #endif
 }
 
+#if defined(__x86_64__)
+#define GLYPHORA_AVX2 __attribute__((target("avx2")))
+
+// Each 16-bit lane times the one of `by`, / 255, as blendRow() works it.
+GLYPHORA_AVX2 inline __m256i timesAvx2(__m256i channels, __m256i by) {
+    return _mm256_mulhi_epu16(
+        _mm256_add_epi16(_mm256_mullo_epi16(channels, by), _mm256_set1_epi16(0x80)),
+        _mm256_set1_epi16(0x0101));
+}
+
+// Four pixels over four, each channel in a lane, as blendRow() lays them.
+GLYPHORA_AVX2 inline __m256i laidAvx2(__m256i pixels, __m256i under, std::uint32_t strength) {
+    if (strength != 255) {
+        pixels = timesAvx2(pixels, _mm256_set1_epi16(static_cast<short>(strength)));
+    }
+    const __m256i alpha = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(pixels, 0xFF), 0xFF);
+    return _mm256_add_epi16(pixels,
+                            timesAvx2(under, _mm256_sub_epi16(_mm256_set1_epi16(0xFF), alpha)));
+}
+
+// As blendRow(), eight pixels at a time, as far as whole eights go; returns how far that is.
+GLYPHORA_AVX2 int blendEightsAvx2(const std::uint32_t* from, std::uint32_t* out, int count,
+                                  std::uint32_t strength) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000));
+    int x = 0;
+    for (; count - x >= 8; x += 8) {
+        const __m256i pixels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + x));
+        if (_mm256_testz_si256(pixels, pixels)) {
+            continue;
+        }
+        auto* target = reinterpret_cast<__m256i*>(out + x);
+        if (strength == 255 && _mm256_movemask_epi8(_mm256_cmpeq_epi32(
+                                   _mm256_and_si256(pixels, opaque), opaque)) == -1) {
+            _mm256_storeu_si256(target, pixels);
+            continue;
+        }
+        const __m256i under = _mm256_loadu_si256(target);
+        _mm256_storeu_si256(
+            target, _mm256_packus_epi16(laidAvx2(_mm256_unpacklo_epi8(pixels, zero),
+                                                 _mm256_unpacklo_epi8(under, zero), strength),
+                                        laidAvx2(_mm256_unpackhi_epi8(pixels, zero),
+                                                 _mm256_unpackhi_epi8(under, zero), strength)));
+    }
+    return x;
+}
+#endif
+
 // Each of `count` pixels laid over the one under it as over() lays it, faded first as faded()
-// fades unless `strength` is 255; four at a time where the processor can.
+// fades unless `strength` is 255; eight or four at a time where the processor can.
 void blendRow(const std::uint32_t* from, std::uint32_t* out, int count, std::uint32_t strength) {
     int x = 0;
+#if defined(__x86_64__)
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2) {
+        x = blendEightsAvx2(from, out, count, strength);
+    }
+#endif
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
     const __m128i half = _mm_set1_epi16(0x80);

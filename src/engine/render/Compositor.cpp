@@ -197,14 +197,8 @@ bool Compositor::turnInAdvance(RasterPtr& raster, Matrix& matrix) {
     }
     const RasterPtr source = raster;
     RasterPtr turned = _cache.getIfItComesBack(Fingerprint().add(source->id(), local), [&] {
-        const int width = static_cast<int>(extent.width);
-        const Matrix onRaster = Matrix::translation(extent.origin() * -1) * local;
-        // Row by row, which moves the picture by whole pixels only.
-        return Raster::paintedInRuns(
-            width, static_cast<int>(extent.height), [&](std::uint32_t* row, int y) {
-                paintTurned(*source, Matrix::translation({0, -static_cast<double>(y)}) * onRaster,
-                            1, {0, 0, extent.width, 1}, row, width, 1, width);
-            });
+        return turnedInRuns(*source, Matrix::translation(extent.origin() * -1) * local,
+                            static_cast<int>(extent.width), static_cast<int>(extent.height));
     });
     if (!turned) {
         return false;

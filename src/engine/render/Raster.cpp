@@ -5,13 +5,16 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <new>
 #include <stdexcept>
 
-#if defined(__SSE2__)
+#if defined(__x86_64__)
+#include <immintrin.h>
+#elif defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
@@ -56,25 +59,51 @@ class TargetPixels {
 public:
     explicit TargetPixels(cairo_t* context) : _surface(cairo_get_target(context)) {
         cairo_surface_flush(_surface);
+        _first = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(_surface));
+        _width = cairo_image_surface_get_width(_surface);
+        _height = cairo_image_surface_get_height(_surface);
+        _stride = cairo_image_surface_get_stride(_surface) / 4;
     }
     TargetPixels(const TargetPixels&) = delete;
     TargetPixels& operator=(const TargetPixels&) = delete;
     ~TargetPixels() { cairo_surface_mark_dirty(_surface); }
 
-    std::uint32_t* first() const {
-        return reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(_surface));
-    }
-    int width() const { return cairo_image_surface_get_width(_surface); }
-    int height() const { return cairo_image_surface_get_height(_surface); }
-    int stride() const { return cairo_image_surface_get_stride(_surface) / 4; }
+    std::uint32_t* first() const { return _first; }
+    int width() const { return _width; }
+    int height() const { return _height; }
+    int stride() const { return _stride; }
     Rect area() const {
         return {0, 0, static_cast<double>(width()), static_cast<double>(height())};
     }
-    std::uint32_t* row(int y) const { return first() + static_cast<std::ptrdiff_t>(y) * stride(); }
+    std::uint32_t* row(int y) const { return _first + static_cast<std::ptrdiff_t>(y) * _stride; }
 
 private:
     cairo_surface_t* _surface;
+    std::uint32_t* _first;
+    int _width;
+    int _height;
+    int _stride;
 };
+
+// Where the run of pixels equal to row[first] ends, looking at four at a time where the processor
+// can.
+int runEnd(const std::uint32_t* row, int first, int width) {
+    const std::uint32_t pixel = row[first];
+    int x = first + 1;
+#if defined(__SSE2__)
+    const __m128i same = _mm_set1_epi32(static_cast<int>(pixel));
+    for (; width - x >= 4; x += 4) {
+        const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+        if (const int differ = ~_mm_movemask_epi8(_mm_cmpeq_epi32(four, same)) & 0xFFFF) {
+            return x + std::countr_zero(static_cast<unsigned>(differ)) / 4;
+        }
+    }
+#endif
+    while (x < width && row[x] == pixel) {
+        ++x;
+    }
+    return x;
+}
 
 std::uint64_t nextId() {
     static std::uint64_t last = 0;
@@ -166,10 +195,7 @@ Raster Raster::paintedInRuns(int width, int height, const RowPainter& paintRow) 
         paintRow(row.data(), y);
         for (int x = 0; x < width;) {
             const int first = x;
-            while (x < width &&
-                   row[static_cast<std::size_t>(x)] == row[static_cast<std::size_t>(first)]) {
-                ++x;
-            }
+            x = runEnd(row.data(), first, width);
             if (const std::uint32_t pixel = row[static_cast<std::size_t>(first)]; pixel != 0) {
                 runs.push_back({pixel, static_cast<std::uint16_t>(first),
                                 static_cast<std::uint16_t>(x - first)});
@@ -277,9 +303,12 @@ void Canvas::paint(const Raster& source, const Matrix& matrix, double alpha, con
     }
     const Matrix onTarget = Matrix::translation(shift) * matrix;
     const Rect part = area.moved(shift);
-    if (alpha >= 1 && moved && isWholeShift(onTarget) && part == part.roundedOut() &&
-        source.opaque()) {
-        copyOpaque(source, onTarget, part);
+    if (moved && isWholeShift(onTarget) && part == part.roundedOut()) {
+        if (alpha >= 1 && source.opaque()) {
+            copyOpaque(source, onTarget, part);
+        } else {
+            blendWhole(source, onTarget, alpha, part);
+        }
         return;
     }
     cairo_save(_context);
@@ -344,7 +373,7 @@ std::uint32_t faded(std::uint32_t pixel, std::uint32_t factor) {
 // `pixel` over `under`, with the compositing library's sums: each channel of what is under it
 // times what the pixel leaves of it, rounded, plus the pixel's own, at most 255. Two channels are
 // worked at a time, each in 16 bits.
-std::uint32_t over(std::uint32_t pixel, std::uint32_t under) {
+[[maybe_unused]] std::uint32_t over(std::uint32_t pixel, std::uint32_t under) {
     const std::uint32_t left = 255 - (pixel >> 24);
     const auto pair = [left](std::uint32_t channels, std::uint32_t own) {
         const std::uint32_t sum = timesPair(channels, left) + own;
@@ -358,17 +387,14 @@ std::uint32_t over(std::uint32_t pixel, std::uint32_t under) {
 // can.
 void overRun(std::uint32_t* first, std::uint32_t* last, std::uint32_t pixel) {
 #if defined(__SSE2__)
-    if (last - first < 4) {
-        std::for_each(first, last, [pixel](std::uint32_t& out) { out = over(pixel, out); });
-        return;
-    }
     const __m128i zero = _mm_setzero_si128();
     const __m128i own = _mm_set1_epi32(static_cast<int>(pixel));
     const __m128i left = _mm_set1_epi16(static_cast<short>(255 - (pixel >> 24)));
     const __m128i half = _mm_set1_epi16(0x80);
+    const __m128i divide = _mm_set1_epi16(0x0101);
+    // (p + (p >> 8)) >> 8 of each product p, which is (p * 257) >> 16.
     const auto times = [&](__m128i channels) {
-        const __m128i product = _mm_add_epi16(_mm_mullo_epi16(channels, left), half);
-        return _mm_srli_epi16(_mm_add_epi16(product, _mm_srli_epi16(product, 8)), 8);
+        return _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(channels, left), half), divide);
     };
     for (; last - first >= 4; first += 4) {
         const __m128i under = _mm_loadu_si128(reinterpret_cast<const __m128i*>(first));
@@ -376,8 +402,128 @@ void overRun(std::uint32_t* first, std::uint32_t* last, std::uint32_t pixel) {
                                               times(_mm_unpackhi_epi8(under, zero)));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(first), _mm_adds_epu8(kept, own));
     }
-#endif
+    // The rest one at a time.
+    for (; first != last; ++first) {
+        const __m128i under = _mm_cvtsi32_si128(static_cast<int>(*first));
+        const __m128i kept = _mm_packus_epi16(times(_mm_unpacklo_epi8(under, zero)), zero);
+        *first = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_adds_epu8(kept, own)));
+    }
+#else
     std::for_each(first, last, [pixel](std::uint32_t& out) { out = over(pixel, out); });
+#endif
+}
+
+#if defined(__x86_64__)
+#define GLYPHORA_AVX2 __attribute__((target("avx2")))
+
+// Each 16-bit lane times the one of `by`, / 255, as blendRow() works it.
+GLYPHORA_AVX2 inline __m256i timesAvx2(__m256i channels, __m256i by) {
+    return _mm256_mulhi_epu16(
+        _mm256_add_epi16(_mm256_mullo_epi16(channels, by), _mm256_set1_epi16(0x80)),
+        _mm256_set1_epi16(0x0101));
+}
+
+// Four pixels over four, each channel in a lane, as blendRow() lays them.
+GLYPHORA_AVX2 inline __m256i laidAvx2(__m256i pixels, __m256i under, std::uint32_t strength) {
+    if (strength != 255) {
+        pixels = timesAvx2(pixels, _mm256_set1_epi16(static_cast<short>(strength)));
+    }
+    const __m256i alpha = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(pixels, 0xFF), 0xFF);
+    return _mm256_add_epi16(pixels,
+                            timesAvx2(under, _mm256_sub_epi16(_mm256_set1_epi16(0xFF), alpha)));
+}
+
+// As blendRow(), eight pixels at a time, as far as whole eights go; returns how far that is.
+GLYPHORA_AVX2 int blendEightsAvx2(const std::uint32_t* from, std::uint32_t* out, int count,
+                                  std::uint32_t strength) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000));
+    int x = 0;
+    for (; count - x >= 8; x += 8) {
+        const __m256i pixels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + x));
+        if (_mm256_testz_si256(pixels, pixels)) {
+            continue;
+        }
+        auto* target = reinterpret_cast<__m256i*>(out + x);
+        if (strength == 255 && _mm256_movemask_epi8(_mm256_cmpeq_epi32(
+                                   _mm256_and_si256(pixels, opaque), opaque)) == -1) {
+            _mm256_storeu_si256(target, pixels);
+            continue;
+        }
+        const __m256i under = _mm256_loadu_si256(target);
+        _mm256_storeu_si256(
+            target, _mm256_packus_epi16(laidAvx2(_mm256_unpacklo_epi8(pixels, zero),
+                                                 _mm256_unpacklo_epi8(under, zero), strength),
+                                        laidAvx2(_mm256_unpackhi_epi8(pixels, zero),
+                                                 _mm256_unpackhi_epi8(under, zero), strength)));
+    }
+    return x;
+}
+#endif
+
+// Each of `count` pixels laid over the one under it as over() lays it, faded first as faded()
+// fades unless `strength` is 255; eight or four at a time where the processor can.
+void blendRow(const std::uint32_t* from, std::uint32_t* out, int count, std::uint32_t strength) {
+    int x = 0;
+#if defined(__x86_64__)
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2) {
+        x = blendEightsAvx2(from, out, count, strength);
+    }
+#endif
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i half = _mm_set1_epi16(0x80);
+    const __m128i divide = _mm_set1_epi16(0x0101);
+    const __m128i full = _mm_set1_epi16(0xFF);
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000));
+    const __m128i factor = _mm_set1_epi16(static_cast<short>(strength));
+    // Each 16-bit lane times the one of `by`, / 255, rounded as timesPair() rounds: (p + (p >> 8))
+    // >> 8 of each product p is (p * 257) >> 16.
+    const auto times = [half, divide](__m128i channels, __m128i by) {
+        return _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(channels, by), half), divide);
+    };
+    // Two pixels over two, each channel in a lane.
+    const auto laid = [&](__m128i pixels, __m128i under) {
+        if (strength != 255) {
+            pixels = times(pixels, factor);
+        }
+        const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(pixels, 0xFF), 0xFF);
+        return _mm_add_epi16(pixels, times(under, _mm_sub_epi16(full, alpha)));
+    };
+    for (; count - x >= 4; x += 4) {
+        const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(pixels, zero)) == 0xFFFF) {
+            continue;
+        }
+        auto* target = reinterpret_cast<__m128i*>(out + x);
+        if (strength == 255 &&
+            _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(pixels, opaque), opaque)) == 0xFFFF) {
+            _mm_storeu_si128(target, pixels);
+            continue;
+        }
+        const __m128i under = _mm_loadu_si128(target);
+        _mm_storeu_si128(
+            target, _mm_packus_epi16(
+                        laid(_mm_unpacklo_epi8(pixels, zero), _mm_unpacklo_epi8(under, zero)),
+                        laid(_mm_unpackhi_epi8(pixels, zero), _mm_unpackhi_epi8(under, zero))));
+    }
+    // The rest one at a time.
+    for (; x < count; ++x) {
+        if (from[x] != 0) {
+            const __m128i pixel = _mm_cvtsi32_si128(static_cast<int>(from[x]));
+            const __m128i under = _mm_cvtsi32_si128(static_cast<int>(out[x]));
+            out[x] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(
+                laid(_mm_unpacklo_epi8(pixel, zero), _mm_unpacklo_epi8(under, zero)), zero)));
+        }
+    }
+#else
+    for (; x < count; ++x) {
+        if (from[x] != 0) {
+            out[x] = over(strength == 255 ? from[x] : faded(from[x], strength), out[x]);
+        }
+    }
+#endif
 }
 
 // What a pixel is multiplied by when a picture is painted at `alpha`: as paintTurned() fades if it
@@ -390,6 +536,34 @@ std::uint32_t strengthOf(double alpha, bool turned) {
 }
 
 } // namespace
+
+// An upright picture at its own size on whole pixels is laid over what is under it pixel by pixel,
+// as the compositing library lays it, as far as the ink of each row reaches.
+void Canvas::blendWhole(const Raster& source, const Matrix& matrix, double alpha,
+                        const Rect& area) {
+    const std::uint32_t strength = strengthOf(alpha, false);
+    const TargetPixels target(_context);
+    const Rect part = area.intersected(target.area()).intersected(matrix.apply(source.area()));
+    if (strength == 0 || part.empty()) {
+        return;
+    }
+    const int shiftX = static_cast<int>(matrix.tx);
+    const int shiftY = static_cast<int>(matrix.ty);
+    // In the picture's columns.
+    const int left = static_cast<int>(part.x) - shiftX;
+    const int right = static_cast<int>(part.right()) - shiftX;
+    const std::vector<Raster::Span>& ink = source.inkRows();
+    for (int y = static_cast<int>(part.y); y < static_cast<int>(part.bottom()); ++y) {
+        const Raster::Span& span = ink[static_cast<std::size_t>(y - shiftY)];
+        const int first = std::max(left, span.first);
+        const int last = std::min(right, span.last);
+        if (first < last) {
+            blendRow(source.pixels().data() +
+                         static_cast<std::ptrdiff_t>(y - shiftY) * source.width() + first,
+                     target.row(y) + shiftX + first, last - first, strength);
+        }
+    }
+}
 
 // A packed picture on whole pixels is painted from its runs: an opaque run is filled, a clear one
 // skipped, and each pixel of a translucent one laid over what is under it as the compositing

@@ -124,6 +124,7 @@ public:
 
 private:
     void copyOpaque(const Raster& source, const Matrix& matrix, const Rect& area);
+    void blendWhole(const Raster& source, const Matrix& matrix, double alpha, const Rect& area);
     void paintPacked(const Raster& source, const Matrix& matrix, double alpha, const Rect& area,
                      bool turned);
 

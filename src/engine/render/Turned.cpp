@@ -76,15 +76,18 @@ void keepWithin(std::int64_t start, std::int64_t step, double inverse, std::int6
 
 // Where the ink lies in bands of a picture's rows, as the samples of a row read them: a sample
 // from row r reads r and r + 1, and each band holds the samples from as many rows as make it about
-// `width` columns of the row wide, or one.
+// `width` columns of the row wide, or one. Only the bands of the samples from rows `from` to `to`
+// are looked at; any other is taken to be inked all along, `wide` columns.
 class InkBands {
 public:
     static constexpr int width = 32;
 
-    InkBands(const std::vector<Raster::Span>& rows, std::int64_t stepV)
-        : _rows(std::max<std::int64_t>(1, std::abs(stepV) * width >> fractionBits)) {
+    InkBands(const std::vector<Raster::Span>& rows, std::int64_t stepV, std::int64_t from,
+             std::int64_t to, int wide)
+        : _rows(std::max<std::int64_t>(1, std::abs(stepV) * width >> fractionBits)),
+          _first(bandOf(from)), _everywhere{0, wide} {
         const auto height = static_cast<std::int64_t>(rows.size());
-        for (std::int64_t band = bandOf(-1); band <= bandOf(height - 1); ++band) {
+        for (std::int64_t band = _first; band <= bandOf(to); ++band) {
             Raster::Span ink{0, 0};
             for (std::int64_t row = std::max<std::int64_t>(0, band * _rows);
                  row <= std::min(height - 1, (band + 1) * _rows); ++row) {
@@ -104,11 +107,16 @@ public:
     }
     std::int64_t rows() const { return _rows; }
     const Raster::Span& ink(std::int64_t band) const {
-        return _ink[static_cast<std::size_t>(band - bandOf(-1))];
+        const std::int64_t index = band - _first;
+        return index >= 0 && index < static_cast<std::int64_t>(_ink.size())
+                   ? _ink[static_cast<std::size_t>(index)]
+                   : _everywhere;
     }
 
 private:
     std::int64_t _rows;
+    std::int64_t _first;
+    Raster::Span _everywhere;
     std::vector<Raster::Span> _ink;
 };
 
@@ -463,11 +471,25 @@ void paintTurned(const Raster& source, const Matrix& matrix, double alpha, const
     const bool lanesFit = sourceWidth < (1 << 14) && sourceHeight < (1 << 14);
     const PaintInside paintInside = lanesFit ? insidePainter(path) : paintPixels;
     // The plainest path paints every pixel that the picture covers; the others skip its clear
-    // parts.
-    const std::optional<InkBands> inkBands =
-        path == TurnedPath::Plain
-            ? std::nullopt
-            : std::optional<InkBands>(std::in_place, source.inkRows(), walk.stepV);
+    // parts, of the rows that the area's samples read: those between its corners', and one more
+    // each way, for the fixed point rounds.
+    std::optional<InkBands> inkBands;
+    if (path != TurnedPath::Plain) {
+        double lowest = std::numeric_limits<double>::infinity();
+        double highest = -lowest;
+        for (const double x : {left - shiftX, right - shiftX}) {
+            for (const double y : {top - shiftY, bottom - shiftY}) {
+                const double v = back.b * x + back.d * y + back.ty;
+                lowest = std::min(lowest, v);
+                highest = std::max(highest, v);
+            }
+        }
+        const auto row = [&](double v) {
+            return static_cast<std::int64_t>(std::clamp(std::floor(v), -2.0, sourceHeight + 1.0));
+        };
+        inkBands.emplace(source.inkRows(), walk.stepV, std::max<std::int64_t>(-1, row(lowest) - 2),
+                         std::min(sourceHeight - 1, row(highest) + 1), source.width());
+    }
 
     for (int y = top; y < bottom; ++y) {
         const double centre = y - shiftY + 0.5;
@@ -533,6 +555,23 @@ void paintTurned(const Raster& source, const Matrix& matrix, double alpha, const
         }
         paintPart(partFirst, partLast);
     }
+}
+
+Raster turnedInRuns(const Raster& source, const Matrix& matrix, int width, int height) {
+    constexpr int bandRows = 32;
+    std::vector<std::uint32_t> band;
+    int bandTop = -1;
+    return Raster::paintedInRuns(width, height, [&](std::uint32_t* row, int y) {
+        if (bandTop < 0 || y < bandTop || y >= bandTop + bandRows) {
+            bandTop = y;
+            const int rows = std::min(bandRows, height - y);
+            band.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(rows), 0);
+            paintTurned(source, Matrix::translation({0, -static_cast<double>(y)}) * matrix, 1,
+                        {0, 0, static_cast<double>(width), static_cast<double>(rows)}, band.data(),
+                        width, rows, width);
+        }
+        std::copy_n(band.begin() + std::ptrdiff_t{y - bandTop} * width, width, row);
+    });
 }
 
 } // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Turned.h"
 
+#include <cairo.h>
 #include <fmt/core.h>
 
 namespace {
@@ -229,7 +230,10 @@ TEST(TurnedTest, EveryPathGivesThePixelsOfThePlainest) {
         Matrix::translation({0.001, 0.25}) * Matrix{1, 0, 0, 1, 0, 0},
     };
     constexpr int side = 64;
-    const std::vector<Rect> areas{{0, 0, side, side}, {5, 3, 37, 50}, {20, 0, 7, side}};
+    // Whole, part, a column and single rows, as a turned picture is painted into a raster of its
+    // own.
+    const std::vector<Rect> areas{
+        {0, 0, side, side}, {5, 3, 37, 50}, {20, 0, 7, side}, {0, 30, side, 1}, {3, 41, 50, 1}};
     bool painted = false;
     for (const Matrix& matrix : matrices) {
         for (const double alpha : {1.0, 0.6, 0.004}) {
@@ -356,6 +360,70 @@ TEST(CanvasTest, APackedPictureIsPaintedAsItsPixels) {
     });
     EXPECT_FALSE(noisy.isPacked());
     EXPECT_EQ(noisy.pixels()[37], 0xFF000000 | static_cast<std::uint32_t>(37 * 2654435761U));
+}
+
+TEST(CanvasTest, AnUprightPictureOnWholePixelsIsLaidOverAsTheCompositingLibraryLaysIt) {
+    // Clear, opaque and translucent pixels, some rows clear and the ink of others ragged.
+    Raster source(23, 17);
+    for (int y = 0; y < source.height(); ++y) {
+        for (int x = y % 5; x < source.width() - y % 3 && y % 7 != 3; ++x) {
+            const auto noise = static_cast<std::uint32_t>((y * 23 + x) * 2654435761U >> 8);
+            const std::uint32_t alpha = x % 4 == 0 ? 0 : x % 3 == 0 ? 0xFF : noise >> 16 & 0xFF;
+            const auto channel = [&](int shift) { return (noise >> shift & 0xFF) * alpha / 255; };
+            source.pixels()[static_cast<std::size_t>(y * source.width() + x)] =
+                alpha << 24 | channel(0) << 16 | channel(5) << 8 | channel(11);
+        }
+    }
+    const auto ground = [](Raster& target) {
+        for (std::size_t n = 0; n < target.pixels().size(); ++n) {
+            const auto level = static_cast<std::uint32_t>(n * 2654435761U >> 24);
+            target.pixels()[n] = level << 24 | (level * 0x010101 & 0xFF7F3F);
+        }
+    };
+    constexpr int side = 40;
+    // Inside, across each edge, part of it, with the canvas moved, faded and turned in advance.
+    const std::vector<std::tuple<Point, double, Rect, Point, bool>> cases{
+        {{4, 5}, 1, {0, 0, side, side}, {0, 0}, false},
+        {{-9, 30}, 1, {0, 0, side, side}, {0, 0}, false},
+        {{30, -6}, 1, {3, 2, 30, 20}, {0, 0}, false},
+        {{4, 5}, 1, {6, 7, 9, 30}, {-3, 2}, false},
+        {{4, 5}, 0.6, {0, 0, side, side}, {0, 0}, false},
+        {{-9, 20}, 0.137, {3, 2, 30, 20}, {-3, 2}, false},
+        {{4, 5}, 0.998, {0, 0, side, side}, {0, 0}, false},
+        {{4, 5}, 0.002, {0, 0, side, side}, {0, 0}, false},
+        {{4, 5}, 1, {0, 0, side, side}, {0, 0}, true},
+    };
+    for (const auto& each : cases) {
+        const auto& [shift, alpha, area, moved, turned] = each;
+        Raster ours(side, side);
+        ground(ours);
+        {
+            Canvas canvas(ours);
+            canvas.transform(Matrix::translation(moved));
+            canvas.paint(source, Matrix::translation(shift), alpha, area, turned);
+        }
+        Raster theirs(side, side);
+        ground(theirs);
+        const auto surfaceOf = [](Raster& raster) {
+            return cairo_image_surface_create_for_data(
+                reinterpret_cast<unsigned char*>(raster.pixels().data()), CAIRO_FORMAT_ARGB32,
+                raster.width(), raster.height(), raster.width() * 4);
+        };
+        cairo_surface_t* target = surfaceOf(theirs);
+        cairo_surface_t* picture = surfaceOf(source);
+        cairo_t* cairo = cairo_create(target);
+        cairo_translate(cairo, moved.x, moved.y);
+        cairo_rectangle(cairo, area.x, area.y, area.width, area.height);
+        cairo_clip(cairo);
+        cairo_set_source_surface(cairo, picture, shift.x, shift.y);
+        cairo_pattern_set_filter(cairo_get_source(cairo), CAIRO_FILTER_BILINEAR);
+        cairo_paint_with_alpha(cairo, alpha);
+        cairo_destroy(cairo);
+        cairo_surface_destroy(picture);
+        cairo_surface_destroy(target);
+        EXPECT_TRUE(std::ranges::equal(ours.pixels(), theirs.pixels()))
+            << "case " << &each - cases.data();
+    }
 }
 
 TEST_F(RendererTest, WhatLiesUnderAPictureShowsThroughItsHolesAndItsFading) {

@@ -626,6 +626,8 @@ TEST_F(WordTest, AHistoryOfTheWrongShapeKeepsTheFlagsThatCanBeRead) {
 
 TEST_F(WordTest, AHistoryThatCannotBeWrittenIsDiagnosedAndStaysMarkedUntilTheAppEnds) {
     enter(1);
+    // What entering wrote is on the disk before the folder goes, so that only the history fails.
+    app.runtime().settle();
     const std::string data = app.dataFolder();
     std::filesystem::rename(data, data + ".aside");
     engine::replaceDurably(data, "a file where the folder was");

@@ -185,6 +185,7 @@ TEST_F(RewardModuleTest, ToysThatTheProgressNoLongerHoldsAreTakenAwayWithoutAnAn
     player.dismissPanel();
     player.leave();
     app.takeSounds();
+    app.runtime().settle(); // else a write still queued would bring the file back
     std::filesystem::remove(std::filesystem::path(app.dataFolder()) /
                             "QuillmereCoursTest55555Data.json");
     app.restart();

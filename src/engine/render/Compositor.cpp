@@ -71,18 +71,29 @@ bool copies(const Matrix& matrix) {
            matrix.tx == std::round(matrix.tx) && matrix.ty == std::round(matrix.ty);
 }
 
-// Whether the sprite paints every pixel of the area opaquely.
-bool hides(const Sprite& sprite, const Rect& area) {
-    const Rect& box = sprite.box;
-    const Matrix& matrix = sprite.matrix;
-    const bool fills = box.x <= area.x && box.y <= area.y && box.right() >= area.right() &&
-                       box.bottom() >= area.bottom();
-    if (!fills || sprite.color.alpha < 1) {
-        return false;
+// Where the sprite paints opaque pixels, whatever lies under them: the opaque core of a raster
+// copied onto whole pixels at its own size, or a box of colour.
+Rect coverOf(const Sprite& sprite) {
+    if (sprite.color.alpha < 1) {
+        return {};
     }
-    // A copy onto whole pixels covers just its box; anything sampled may leave its edges open.
-    return !sprite.raster ||
-           (matrix.a == 1 && matrix.d == 1 && copies(matrix) && sprite.raster->opaque());
+    if (!sprite.raster) {
+        return sprite.box;
+    }
+    const Matrix& matrix = sprite.matrix;
+    if (!(matrix.a == 1 && matrix.d == 1 && copies(matrix))) {
+        return {};
+    }
+    const Rect& core = sprite.raster->opaqueCore();
+    return core.empty() ? Rect{} : sprite.box.intersected(matrix.apply(core));
+}
+
+// Splitting an area at a sprite's cover pays for the sprites that each piece paints once the
+// cover takes so many pixels, and a good part of the area.
+constexpr double leastWorthSplitting = 4096;
+
+double areaOf(const Rect& rect) {
+    return rect.width * rect.height;
 }
 
 Matrix pressedLook(const Node& node) {
@@ -122,31 +133,65 @@ std::uint64_t Sprite::fingerprint(Point origin) const {
         .value();
 }
 
-void paint(const Sprites& sprites, const Rect& area, Raster& target, Point origin) {
-    Canvas canvas(target);
-    canvas.transform(Matrix::translation(origin * -1));
-    // What lies under an opaque sprite that fills the whole area would only be painted over.
-    auto first = sprites.begin();
-    for (auto sprite = sprites.end(); sprite != sprites.begin();) {
-        if (hides((*--sprite), area)) {
-            first = sprite;
-            break;
-        }
-    }
-    for (; first != sprites.end(); ++first) {
-        const Sprite& sprite = *first;
+namespace {
+
+void paintEach(const Sprites& sprites, std::size_t first, const Rect& area, Canvas& canvas) {
+    for (auto sprite = sprites.begin() + static_cast<std::ptrdiff_t>(first);
+         sprite != sprites.end(); ++sprite) {
         // Only the pixels about a picture's ink are read and blended, for it paints nothing where
         // it is clear.
-        const Rect part = sprite.reach().intersected(area);
+        const Rect part = sprite->reach().intersected(area);
         if (part.empty()) {
             continue;
         }
-        if (sprite.raster) {
-            canvas.paint(*sprite.raster, sprite.matrix, sprite.color.alpha, part, sprite.turned);
+        if (sprite->raster) {
+            canvas.paint(*sprite->raster, sprite->matrix, sprite->color.alpha, part,
+                         sprite->turned);
         } else {
-            canvas.fill(part, sprite.color);
+            canvas.fill(part, sprite->color);
         }
     }
+}
+
+// What lies under an opaque sprite would only be painted over: where the topmost one that covers
+// much of the area does, the sprites are painted from it up, and the rest of the area apart.
+void paintUncovered(const Sprites& sprites, const Rect& area, Canvas& canvas) {
+    const double worthSplitting =
+        std::min(std::max(leastWorthSplitting, areaOf(area) / 4), areaOf(area));
+    for (std::size_t index = sprites.size(); index-- > 0;) {
+        // A picture's opaque core is looked for only where it could pay.
+        if (areaOf(sprites[index].box.intersected(area)) < worthSplitting) {
+            continue;
+        }
+        const Rect cover = coverOf(sprites[index]).intersected(area);
+        if (cover == area) {
+            paintEach(sprites, index, area, canvas);
+            return;
+        }
+        if (areaOf(cover) < worthSplitting) {
+            continue;
+        }
+        paintEach(sprites, index, cover, canvas);
+        for (const Rect& rest :
+             {Rect{area.x, area.y, area.width, cover.y - area.y},
+              Rect{area.x, cover.bottom(), area.width, area.bottom() - cover.bottom()},
+              Rect{area.x, cover.y, cover.x - area.x, cover.height},
+              Rect{cover.right(), cover.y, area.right() - cover.right(), cover.height}}) {
+            if (!rest.empty()) {
+                paintUncovered(sprites, rest, canvas);
+            }
+        }
+        return;
+    }
+    paintEach(sprites, 0, area, canvas);
+}
+
+} // namespace
+
+void paint(const Sprites& sprites, const Rect& area, Raster& target, Point origin) {
+    Canvas canvas(target);
+    canvas.transform(Matrix::translation(origin * -1));
+    paintUncovered(sprites, area, canvas);
 }
 
 void Compositor::addRaster(RasterPtr raster, Matrix matrix, const Rect& clip, Sprites& out) {

@@ -135,63 +135,79 @@ std::uint64_t Sprite::fingerprint(Point origin) const {
 
 namespace {
 
-void paintEach(const Sprites& sprites, std::size_t first, const Rect& area, Canvas& canvas) {
-    for (auto sprite = sprites.begin() + static_cast<std::ptrdiff_t>(first);
-         sprite != sprites.end(); ++sprite) {
+// Sprites with where each reaches, which painting many areas asks for again and again.
+struct Reaching {
+    const Sprites& sprites;
+    std::vector<Rect> reaches;
+};
+
+void paintEach(const Reaching& reaching, std::size_t first, const Rect& area, Canvas& canvas) {
+    for (std::size_t index = first; index < reaching.sprites.size(); ++index) {
         // Only the pixels about a picture's ink are read and blended, for it paints nothing where
         // it is clear.
-        const Rect part = sprite->reach().intersected(area);
+        const Rect part = reaching.reaches[index].intersected(area);
         if (part.empty()) {
             continue;
         }
-        if (sprite->raster) {
-            canvas.paint(*sprite->raster, sprite->matrix, sprite->color.alpha, part,
-                         sprite->turned);
+        const Sprite& sprite = reaching.sprites[index];
+        if (sprite.raster) {
+            canvas.paint(*sprite.raster, sprite.matrix, sprite.color.alpha, part, sprite.turned);
         } else {
-            canvas.fill(part, sprite->color);
+            canvas.fill(part, sprite.color);
         }
     }
 }
 
 // What lies under an opaque sprite would only be painted over: where the topmost one that covers
 // much of the area does, the sprites are painted from it up, and the rest of the area apart.
-void paintUncovered(const Sprites& sprites, const Rect& area, Canvas& canvas) {
+void paintUncovered(const Reaching& reaching, const Rect& area, Canvas& canvas) {
+    const Sprites& sprites = reaching.sprites;
     const double worthSplitting =
         std::min(std::max(leastWorthSplitting, areaOf(area) / 4), areaOf(area));
     for (std::size_t index = sprites.size(); index-- > 0;) {
         // A picture's opaque core is looked for only where it could pay.
-        if (areaOf(sprites[index].box.intersected(area)) < worthSplitting) {
+        if (areaOf(reaching.reaches[index].intersected(area)) < worthSplitting) {
             continue;
         }
         const Rect cover = coverOf(sprites[index]).intersected(area);
         if (cover == area) {
-            paintEach(sprites, index, area, canvas);
+            paintEach(reaching, index, area, canvas);
             return;
         }
         if (areaOf(cover) < worthSplitting) {
             continue;
         }
-        paintEach(sprites, index, cover, canvas);
+        paintEach(reaching, index, cover, canvas);
         for (const Rect& rest :
              {Rect{area.x, area.y, area.width, cover.y - area.y},
               Rect{area.x, cover.bottom(), area.width, area.bottom() - cover.bottom()},
               Rect{area.x, cover.y, cover.x - area.x, cover.height},
               Rect{cover.right(), cover.y, area.right() - cover.right(), cover.height}}) {
             if (!rest.empty()) {
-                paintUncovered(sprites, rest, canvas);
+                paintUncovered(reaching, rest, canvas);
             }
         }
         return;
     }
-    paintEach(sprites, 0, area, canvas);
+    paintEach(reaching, 0, area, canvas);
 }
 
 } // namespace
 
-void paint(const Sprites& sprites, const Rect& area, Raster& target, Point origin) {
+void paint(const Sprites& sprites, std::span<const Rect> areas, Raster& target, Point origin) {
+    if (areas.empty()) {
+        return;
+    }
+    Reaching reaching{sprites, {}};
+    reaching.reaches.reserve(sprites.size());
+    for (const Sprite& sprite : sprites) {
+        reaching.reaches.push_back(sprite.reach());
+    }
     Canvas canvas(target);
     canvas.transform(Matrix::translation(origin * -1));
-    paintUncovered(sprites, area, canvas);
+    for (const Rect& area : areas) {
+        paintUncovered(reaching, area, canvas);
+    }
 }
 
 void Compositor::addRaster(RasterPtr raster, Matrix matrix, const Rect& clip, Sprites& out) {

@@ -71,23 +71,6 @@ bool copies(const Matrix& matrix) {
            matrix.tx == std::round(matrix.tx) && matrix.ty == std::round(matrix.ty);
 }
 
-// Where the sprite paints opaque pixels, whatever lies under them: the opaque core of a raster
-// copied onto whole pixels at its own size, or a box of colour.
-Rect coverOf(const Sprite& sprite) {
-    if (sprite.color.alpha < 1) {
-        return {};
-    }
-    if (!sprite.raster) {
-        return sprite.box;
-    }
-    const Matrix& matrix = sprite.matrix;
-    if (!(matrix.a == 1 && matrix.d == 1 && copies(matrix))) {
-        return {};
-    }
-    const Rect& core = sprite.raster->opaqueCore();
-    return core.empty() ? Rect{} : sprite.box.intersected(matrix.apply(core));
-}
-
 // Splitting an area at a sprite's cover pays for the sprites that each piece paints once the
 // cover takes so many pixels, and a good part of the area.
 constexpr double leastWorthSplitting = 4096;
@@ -123,6 +106,20 @@ Rect Sprite::reach() const {
         return {};
     }
     return box.intersected(matrix.apply(copies(matrix) ? ink : ink.grown(0.5)).roundedOut());
+}
+
+Rect Sprite::cover() const {
+    if (color.alpha < 1) {
+        return {};
+    }
+    if (!raster) {
+        return box;
+    }
+    if (!(matrix.a == 1 && matrix.d == 1 && copies(matrix))) {
+        return {};
+    }
+    const Rect& core = raster->opaqueCore();
+    return core.empty() ? Rect{} : box.intersected(matrix.apply(core));
 }
 
 std::uint64_t Sprite::fingerprint(Point origin) const {
@@ -169,7 +166,7 @@ void paintUncovered(const Reaching& reaching, const Rect& area, Canvas& canvas) 
         if (areaOf(reaching.reaches[index].intersected(area)) < worthSplitting) {
             continue;
         }
-        const Rect cover = coverOf(sprites[index]).intersected(area);
+        const Rect cover = sprites[index].cover().intersected(area);
         if (cover == area) {
             paintEach(reaching, index, area, canvas);
             return;

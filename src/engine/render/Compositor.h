@@ -19,6 +19,10 @@ struct Sprite {
     // pixels around it, so that ink reaches half a pixel further unless it is copied onto whole
     // pixels. Its raster's pixels are to be final.
     Rect reach() const;
+    // The pixels that it paints opaque whatever lies under them: the opaque core of a raster
+    // copied onto whole pixels at its own size, or a box of colour. Its raster's pixels are to be
+    // final.
+    Rect cover() const;
     // Equal for two sprites that draw the same, each seen from its `origin`.
     std::uint64_t fingerprint(Point origin = {}) const;
 };

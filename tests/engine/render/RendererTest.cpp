@@ -478,6 +478,28 @@ TEST_F(RendererTest, AStillScreenDrawsNothingAndASmallChangeLittle) {
     EXPECT_LT(damage.front().width, 130);
 }
 
+TEST_F(RendererTest, WhatChangesUnderAnOpaquePictureDoesNoDamageThere) {
+    auto pixels = std::make_shared<Raster>(300, 300);
+    std::ranges::fill(pixels->pixels(), 0xFF00FF00);
+    const BitmapPtr card = Bitmap::create({pixels, 300, 300, 1});
+    card->setPosition({50, 50});
+    stage().add(card);
+    renderer().draw();
+    _square->setX(20);
+    EXPECT_THAT(renderer().draw(), testing::IsEmpty());
+    // Half out from under it, the square damages only what shows.
+    _square->setX(200);
+    const std::vector<Rect> damage = renderer().draw();
+    ASSERT_EQ(damage.size(), 1U);
+    EXPECT_EQ(damage.front(), (Rect{350, 100, 50, 100}));
+    // A faded one hides nothing.
+    card->setAlpha(0.5);
+    renderer().draw();
+    _square->setX(20);
+    EXPECT_THAT(renderer().draw(),
+                testing::UnorderedElementsAre(Rect{120, 100, 100, 100}, Rect{300, 100, 100, 100}));
+}
+
 TEST_F(RendererTest, APicturesClearMarginsDoNoDamage) {
     write("speck.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">
                           <circle cx="50" cy="50" r="5" fill="green"/></svg>)");

@@ -180,9 +180,13 @@ const Rect& Raster::opaqueCore() const {
         for (int y = row * block; y < (row + 1) * block; ++y) {
             const std::uint32_t* pixels = _pixels.data() + std::ptrdiff_t{y} * _width;
             for (int column = 0; column < columns; ++column) {
-                std::uint8_t& opaqueBlock = opaqueBlocks[static_cast<std::size_t>(column)];
                 const std::uint32_t* first = pixels + std::ptrdiff_t{column} * block;
-                opaqueBlock = opaqueBlock && *std::min_element(first, first + block) >= 0xFF000000;
+                std::uint32_t all = 0xFFFFFFFF;
+                for (int x = 0; x < block; ++x) {
+                    all &= first[x];
+                }
+                // Its alpha is all ones only where every pixel's is.
+                opaqueBlocks[static_cast<std::size_t>(column)] &= all >> 24 == 0xFF ? 1 : 0;
             }
         }
         for (int column = 0; column < columns; ++column) {

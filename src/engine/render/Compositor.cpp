@@ -71,18 +71,12 @@ bool copies(const Matrix& matrix) {
            matrix.tx == std::round(matrix.tx) && matrix.ty == std::round(matrix.ty);
 }
 
-// Whether the sprite paints every pixel of the area opaquely.
-bool hides(const Sprite& sprite, const Rect& area) {
-    const Rect& box = sprite.box;
-    const Matrix& matrix = sprite.matrix;
-    const bool fills = box.x <= area.x && box.y <= area.y && box.right() >= area.right() &&
-                       box.bottom() >= area.bottom();
-    if (!fills || sprite.color.alpha < 1) {
-        return false;
-    }
-    // A copy onto whole pixels covers just its box; anything sampled may leave its edges open.
-    return !sprite.raster ||
-           (matrix.a == 1 && matrix.d == 1 && copies(matrix) && sprite.raster->opaque());
+// Splitting an area at a sprite's cover pays for the sprites that each piece paints once the
+// cover takes so many pixels, and a good part of the area.
+constexpr double leastWorthSplitting = 4096;
+
+double areaOf(const Rect& rect) {
+    return rect.width * rect.height;
 }
 
 Matrix pressedLook(const Node& node) {
@@ -114,6 +108,20 @@ Rect Sprite::reach() const {
     return box.intersected(matrix.apply(copies(matrix) ? ink : ink.grown(0.5)).roundedOut());
 }
 
+Rect Sprite::cover() const {
+    if (color.alpha < 1) {
+        return {};
+    }
+    if (!raster) {
+        return box;
+    }
+    if (!(matrix.a == 1 && matrix.d == 1 && copies(matrix))) {
+        return {};
+    }
+    const Rect& core = raster->opaqueCore();
+    return core.empty() ? Rect{} : box.intersected(matrix.apply(core));
+}
+
 std::uint64_t Sprite::fingerprint(Point origin) const {
     const Point back = origin * -1;
     return Fingerprint()
@@ -122,30 +130,80 @@ std::uint64_t Sprite::fingerprint(Point origin) const {
         .value();
 }
 
-void paint(const Sprites& sprites, const Rect& area, Raster& target, Point origin) {
-    Canvas canvas(target);
-    canvas.transform(Matrix::translation(origin * -1));
-    // What lies under an opaque sprite that fills the whole area would only be painted over.
-    auto first = sprites.begin();
-    for (auto sprite = sprites.end(); sprite != sprites.begin();) {
-        if (hides((*--sprite), area)) {
-            first = sprite;
-            break;
-        }
-    }
-    for (; first != sprites.end(); ++first) {
-        const Sprite& sprite = *first;
+namespace {
+
+// Sprites with where each reaches, which painting many areas asks for again and again.
+struct Reaching {
+    const Sprites& sprites;
+    std::vector<Rect> reaches;
+};
+
+void paintEach(const Reaching& reaching, std::size_t first, const Rect& area, Canvas& canvas) {
+    for (std::size_t index = first; index < reaching.sprites.size(); ++index) {
         // Only the pixels about a picture's ink are read and blended, for it paints nothing where
         // it is clear.
-        const Rect part = sprite.reach().intersected(area);
+        const Rect part = reaching.reaches[index].intersected(area);
         if (part.empty()) {
             continue;
         }
+        const Sprite& sprite = reaching.sprites[index];
         if (sprite.raster) {
             canvas.paint(*sprite.raster, sprite.matrix, sprite.color.alpha, part, sprite.turned);
         } else {
             canvas.fill(part, sprite.color);
         }
+    }
+}
+
+// What lies under an opaque sprite would only be painted over: where the topmost one that covers
+// much of the area does, the sprites are painted from it up, and the rest of the area apart.
+void paintUncovered(const Reaching& reaching, const Rect& area, Canvas& canvas) {
+    const Sprites& sprites = reaching.sprites;
+    const double worthSplitting =
+        std::min(std::max(leastWorthSplitting, areaOf(area) / 4), areaOf(area));
+    for (std::size_t index = sprites.size(); index-- > 0;) {
+        // A picture's opaque core is looked for only where it could pay.
+        if (areaOf(reaching.reaches[index].intersected(area)) < worthSplitting) {
+            continue;
+        }
+        const Rect cover = sprites[index].cover().intersected(area);
+        if (cover == area) {
+            paintEach(reaching, index, area, canvas);
+            return;
+        }
+        if (areaOf(cover) < worthSplitting) {
+            continue;
+        }
+        paintEach(reaching, index, cover, canvas);
+        for (const Rect& rest :
+             {Rect{area.x, area.y, area.width, cover.y - area.y},
+              Rect{area.x, cover.bottom(), area.width, area.bottom() - cover.bottom()},
+              Rect{area.x, cover.y, cover.x - area.x, cover.height},
+              Rect{cover.right(), cover.y, area.right() - cover.right(), cover.height}}) {
+            if (!rest.empty()) {
+                paintUncovered(reaching, rest, canvas);
+            }
+        }
+        return;
+    }
+    paintEach(reaching, 0, area, canvas);
+}
+
+} // namespace
+
+void paint(const Sprites& sprites, std::span<const Rect> areas, Raster& target, Point origin) {
+    if (areas.empty()) {
+        return;
+    }
+    Reaching reaching{sprites, {}};
+    reaching.reaches.reserve(sprites.size());
+    for (const Sprite& sprite : sprites) {
+        reaching.reaches.push_back(sprite.reach());
+    }
+    Canvas canvas(target);
+    canvas.transform(Matrix::translation(origin * -1));
+    for (const Rect& area : areas) {
+        paintUncovered(reaching, area, canvas);
     }
 }
 

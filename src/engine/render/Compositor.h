@@ -3,6 +3,8 @@
 #include "engine/display/Node.h"
 #include "engine/render/RasterCache.h"
 
+#include <span>
+
 namespace engine {
 
 // One step of drawing: a raster, or without one a plain colour, put into a box of whole pixels.
@@ -17,13 +19,21 @@ struct Sprite {
     // pixels around it, so that ink reaches half a pixel further unless it is copied onto whole
     // pixels. Its raster's pixels are to be final.
     Rect reach() const;
+    // The pixels that it paints opaque whatever lies under them: the opaque core of a raster
+    // copied onto whole pixels at its own size, or a box of colour. Its raster's pixels are to be
+    // final.
+    Rect cover() const;
     // Equal for two sprites that draw the same, each seen from its `origin`.
     std::uint64_t fingerprint(Point origin = {}) const;
 };
 using Sprites = std::vector<Sprite>;
 
-// Paints what of the sprites falls into `area`, on a raster whose corner lies at `origin`.
-void paint(const Sprites& sprites, const Rect& area, Raster& target, Point origin = {});
+// Paints what of the sprites falls into each of the areas, on a raster whose corner lies at
+// `origin`.
+void paint(const Sprites& sprites, std::span<const Rect> areas, Raster& target, Point origin = {});
+inline void paint(const Sprites& sprites, const Rect& area, Raster& target, Point origin = {}) {
+    paint(sprites, std::span(&area, 1), target, origin);
+}
 
 // The pixels to a unit at which a leaf whose ink lies in `bounds` is rasterised when it is drawn
 // under `matrix`, on a view of `viewDensity` pixels to a unit.

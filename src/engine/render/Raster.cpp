@@ -183,6 +183,66 @@ const Rect& Raster::ink() const {
     return *_ink;
 }
 
+const Rect& Raster::opaqueCore() const {
+    if (_opaqueCore) {
+        return *_opaqueCore;
+    }
+    if (opaque()) {
+        return *(_opaqueCore = area());
+    }
+    _opaqueCore = Rect{};
+    if (_packed) {
+        return *_opaqueCore;
+    }
+    // In blocks of 8 by 8 pixels, which a glance over their rows finds opaque or not, and the
+    // largest rectangle of opaque blocks: a little less than the largest of pixels, and many times
+    // quicker to find. Row by row of blocks, how many opaque blocks stand in each column down to
+    // it; the largest rectangle under that outline ends at this row.
+    constexpr int block = 8;
+    const int columns = _width / block;
+    std::vector<int> heights(static_cast<std::size_t>(columns) + 1);
+    std::vector<std::uint8_t> opaqueBlocks(static_cast<std::size_t>(columns));
+    std::vector<int> rising; // columns of a rising outline
+    int best = 0;
+    for (int row = 0; row < _height / block; ++row) {
+        std::ranges::fill(opaqueBlocks, 1);
+        for (int y = row * block; y < (row + 1) * block; ++y) {
+            const std::uint32_t* pixels = _pixels.data() + std::ptrdiff_t{y} * _width;
+            for (int column = 0; column < columns; ++column) {
+                const std::uint32_t* first = pixels + std::ptrdiff_t{column} * block;
+                std::uint32_t all = 0xFFFFFFFF;
+                for (int x = 0; x < block; ++x) {
+                    all &= first[x];
+                }
+                // Its alpha is all ones only where every pixel's is.
+                opaqueBlocks[static_cast<std::size_t>(column)] &= all >> 24 == 0xFF ? 1 : 0;
+            }
+        }
+        for (int column = 0; column < columns; ++column) {
+            int& height = heights[static_cast<std::size_t>(column)];
+            height = opaqueBlocks[static_cast<std::size_t>(column)] ? height + 1 : 0;
+        }
+        rising.clear();
+        for (int column = 0; column <= columns; ++column) {
+            const int height = heights[static_cast<std::size_t>(column)];
+            while (!rising.empty() && heights[static_cast<std::size_t>(rising.back())] >= height) {
+                const int top = heights[static_cast<std::size_t>(rising.back())];
+                rising.pop_back();
+                const int left = rising.empty() ? 0 : rising.back() + 1;
+                if (const int size = top * (column - left); size > best) {
+                    best = size;
+                    *_opaqueCore = {static_cast<double>(left * block),
+                                    static_cast<double>((row + 1 - top) * block),
+                                    static_cast<double>((column - left) * block),
+                                    static_cast<double>(top * block)};
+                }
+            }
+            rising.push_back(column);
+        }
+    }
+    return *_opaqueCore;
+}
+
 Raster Raster::paintedInRuns(int width, int height, const RowPainter& paintRow) {
     const std::size_t most =
         static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 2 / sizeof(Run);

@@ -76,6 +76,10 @@ public:
     // The smallest rectangle outside which every pixel is clear; empty if all are. Asked once the
     // pixels are final, it looks only once.
     const Rect& ink() const;
+    // A large rectangle of opaque pixels, all of it if it is opaque; empty if there is none, and
+    // for a packed raster that is not all opaque. Asked once the pixels are final, it looks only
+    // once.
+    const Rect& opaqueCore() const;
 
     void writePng(const std::string& file) const;
 
@@ -96,6 +100,7 @@ private:
     mutable signed char _opaque = -1;   // not yet known
     mutable std::vector<Span> _inkRows; // empty while not yet known
     mutable std::optional<Rect> _ink;
+    mutable std::optional<Rect> _opaqueCore;
     bool _packed = false;
     std::vector<Run> _runs;
     std::vector<std::uint32_t> _rowRuns; // where each row's runs begin, and where the last ends

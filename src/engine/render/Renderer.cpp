@@ -109,9 +109,7 @@ std::vector<Rect> Renderer::draw() {
     std::vector<Rect> damage = std::exchange(state.whole, false)
                                    ? std::vector{screen}
                                    : damageBetween(state.shown, sprites);
-    for (const Rect& area : damage) {
-        paint(sprites, area, state.screen);
-    }
+    paint(sprites, damage, state.screen);
     state.shown = std::move(sprites);
     state.cache.trim(cacheLimit());
     return damage;

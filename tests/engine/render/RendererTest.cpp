@@ -462,6 +462,11 @@ TEST_F(RendererTest, DrawingTheDamageGivesTheSamePixelsAsDrawingEverything) {
     renderer().resize(700, 400);
     write("dot.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 9 9">
                         <circle cx="4" cy="4" r="4" fill="green"/></svg>)");
+    // Opaque but for its corners and a hole, so that it hides what lies under most of it.
+    write("card.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 150">
+                         <path fill="#C84" fill-rule="evenodd"
+                               d="M20 0H180A20 20 0 0 1 200 20V130A20 20 0 0 1 180 150H20A20 20
+                                  0 0 1 0 130V20A20 20 0 0 1 20 0ZM90 60h20v20h-20Z"/></svg>)");
     std::vector<NodePtr> nodes =
         scene(
             {
@@ -470,7 +475,10 @@ TEST_F(RendererTest, DrawingTheDamageGivesTheSamePixelsAsDrawingEverything) {
                 R"({"type":"line","points":[[0,0],[90,20],[20,90]],"width":14,"color":"#00FF0080"})",
                 R"({"type":"clip","frames":20,"tracks":[{"def":0},{"def":1,"first":5},
             {"def":2,"mask":3,"drawn":[[1,0,"hold"],[20,1,"linear"]]},{"def":0,"x":20}]})",
-                R"({"type":"clip","frames":1,"tracks":[{"def":3},{"def":0},{"def":3},{"def":1},{"def":3}]})",
+                R"({"type":"art","file":"card.svg","bounds":[0,0,200,150]})",
+                R"({"type":"clip","frames":1,"tracks":[{"def":4},{"def":1,"x":70,"y":50}]})",
+                R"({"type":"clip","frames":1,"tracks":[{"def":3},{"def":0},{"def":3},{"def":1},{"def":3},
+            {"def":5},{"def":4,"x":300,"y":200}]})",
             })
             ->children();
     nodes.push_back(_square);
@@ -536,6 +544,28 @@ TEST_F(RendererTest, AStillScreenDrawsNothingAndASmallChangeLittle) {
     const std::vector<Rect> damage = renderer().draw();
     ASSERT_EQ(damage.size(), 1U);
     EXPECT_LT(damage.front().width, 130);
+}
+
+TEST_F(RendererTest, WhatChangesUnderAnOpaquePictureDoesNoDamageThere) {
+    auto pixels = std::make_shared<Raster>(300, 300);
+    std::ranges::fill(pixels->pixels(), 0xFF00FF00);
+    const BitmapPtr card = Bitmap::create({pixels, 300, 300, 1});
+    card->setPosition({50, 50});
+    stage().add(card);
+    renderer().draw();
+    _square->setX(20);
+    EXPECT_THAT(renderer().draw(), testing::IsEmpty());
+    // Half out from under it, the square damages only what shows.
+    _square->setX(200);
+    const std::vector<Rect> damage = renderer().draw();
+    ASSERT_EQ(damage.size(), 1U);
+    EXPECT_EQ(damage.front(), (Rect{350, 100, 50, 100}));
+    // A faded one hides nothing.
+    card->setAlpha(0.5);
+    renderer().draw();
+    _square->setX(20);
+    EXPECT_THAT(renderer().draw(),
+                testing::UnorderedElementsAre(Rect{120, 100, 100, 100}, Rect{300, 100, 100, 100}));
 }
 
 TEST_F(RendererTest, APicturesClearMarginsDoNoDamage) {

@@ -302,10 +302,20 @@ bool reportTicks(const TimedApp& app, int pixelWidth, int pixelHeight, double bu
         over += where.second.count;
     }
     fmt::print("      {} ticks over the budget, of {} allowed:\n", over, app.ticks().size() / 100);
-    for (const auto& [where, ticks] : slow) {
+    constexpr std::size_t shown = 12;
+    int rest = 0;
+    for (std::size_t place = 0; place < slow.size(); ++place) {
+        const auto& [where, ticks] = slow[place];
+        if (place >= shown) {
+            rest += ticks.count;
+            continue;
+        }
         fmt::print("        {:>4} in {}: {} ticking and {} drawing\n", ticks.count, where,
                    milliseconds(ticks.ticking / ticks.count),
                    milliseconds(ticks.drawing / ticks.count));
+    }
+    if (rest > 0) {
+        fmt::print("        {:>4} in {} other places\n", rest, slow.size() - shown);
     }
     app.slowestTicks().print("ticks");
     return p99 < budget && slowest < slowestTick;

@@ -644,6 +644,9 @@ TEST_F(WordTest, AHistoryThatCannotBeWrittenIsDiagnosedAndStaysMarkedUntilTheApp
     EXPECT_TRUE(app.tickUntil([&] { return !tips.empty(); }));
     EXPECT_THAT(tips, testing::ElementsAre(
                           "write shareObject failed! Please make sure have enough disk space."));
+    // Every write asked for so far fails, and is reported, before the folder comes back.
+    app.runtime().settle();
+    app.tick();
     EXPECT_THAT(app.takeFaults(),
                 Contains(testing::HasSubstr(std::string(ShareObjectController::recordName) +
                                             ".json: cannot be written")));

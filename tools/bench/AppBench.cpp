@@ -84,6 +84,15 @@ struct Slow {
     double drawing = 0;
 };
 
+// A scene file's name with its own folder, without its kind: "course1/Game".
+std::string sceneName(const std::string& path) {
+    std::string name = path.substr(0, path.rfind('.'));
+    const std::size_t slash = name.rfind('/');
+    const std::size_t folder =
+        slash == 0 || slash == std::string::npos ? std::string::npos : name.rfind('/', slash - 1);
+    return folder == std::string::npos ? name : name.substr(folder + 1);
+}
+
 // The app, each of whose ticks is drawn, timed and heard.
 class TimedApp {
 public:
@@ -137,6 +146,9 @@ private:
         // go on meanwhile with what was asked of them ahead.
         engine::awaitPaintingAhead(std::chrono::microseconds(
             static_cast<long>(std::max(engine::tickMilliseconds - _lastWall, 0.0) * 1000)));
+        if (!_arrived.empty()) {
+            _scene = sceneName(_arrived.back());
+        }
         _arrived.clear();
         const std::vector<double> stolen = _timing ? stolenMilliseconds() : std::vector<double>{};
         const int cpu = currentCpu();
@@ -226,7 +238,7 @@ private:
         _ticks.add(time);
         _wallTicks.add(wallTime);
         if (time > _slowAfter) {
-            Slow& slow = _slow[_driver->state()];
+            Slow& slow = _slow[_driver->state() + ", after " + _scene];
             ++slow.count;
             slow.ticking += ticking;
             slow.drawing += time - ticking;
@@ -251,6 +263,7 @@ private:
     Slowest _slowestTicks;
     Slowest _slowestArrivals;
     std::vector<std::string> _arrived;
+    std::string _scene = "nothing"; // the last scene file to arrive
     double _drawnPixels = 0;
     engine::Connection _arrivals;
     std::optional<drive::Driver> _driver;
@@ -306,10 +319,30 @@ bool reportTicks(const TimedApp& app, int pixelWidth, int pixelHeight, double bu
                "time: 99th percentile {})\n",
                app.ticks().size(), milliseconds(app.ticks().percentile(0.5)),
                milliseconds(app.ticks().max()), milliseconds(app.wallTicks().percentile(0.99)));
-    for (const auto& [state, slow] : app.slow()) {
-        fmt::print("      over the budget in {}: {} ticks, {} ticking and {} drawing\n", state,
-                   slow.count, milliseconds(slow.ticking / slow.count),
-                   milliseconds(slow.drawing / slow.count));
+    // Where the ticks over the budget came from, the most first: the 99th percentile falls
+    // below the budget once fewer than a hundredth of the ticks are over it.
+    std::vector<std::pair<std::string, Slow>> slow(app.slow().begin(), app.slow().end());
+    std::ranges::stable_sort(slow, std::greater{},
+                             [](const auto& where) { return where.second.count; });
+    int over = 0;
+    for (const auto& where : slow) {
+        over += where.second.count;
+    }
+    fmt::print("      {} ticks over the budget, of {} allowed:\n", over, app.ticks().size() / 100);
+    constexpr std::size_t shown = 12;
+    int rest = 0;
+    for (std::size_t place = 0; place < slow.size(); ++place) {
+        const auto& [where, ticks] = slow[place];
+        if (place >= shown) {
+            rest += ticks.count;
+            continue;
+        }
+        fmt::print("        {:>4} in {}: {} ticking and {} drawing\n", ticks.count, where,
+                   milliseconds(ticks.ticking / ticks.count),
+                   milliseconds(ticks.drawing / ticks.count));
+    }
+    if (rest > 0) {
+        fmt::print("        {:>4} in {} other places\n", rest, slow.size() - shown);
     }
     app.slowestTicks().print("ticks");
     return p99 < budget && slowest < slowestTick;

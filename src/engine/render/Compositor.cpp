@@ -429,6 +429,7 @@ Sprite Compositor::compose(const Sprites& parts, const Rect& area, const Filters
     }
     const auto painted = [&area](const Sprites& sprites) {
         Raster raster(static_cast<int>(area.width), static_cast<int>(area.height));
+        raster.mapPages();
         paint(sprites, area, raster, area.origin());
         return raster;
     };

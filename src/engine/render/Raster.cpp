@@ -12,6 +12,11 @@
 #include <new>
 #include <stdexcept>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
 #if defined(__x86_64__)
 #include <immintrin.h>
 #elif defined(__SSE2__)
@@ -120,6 +125,19 @@ Raster::Raster(int width, int height) : _width(width), _height(height), _id(next
         throw std::bad_alloc();
     }
     _pixels = {_own.get(), count};
+}
+
+void Raster::mapPages() {
+#if defined(MADV_POPULATE_WRITE)
+    const std::span<std::uint32_t> all = pixels();
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto first = (reinterpret_cast<std::uintptr_t>(all.data()) + page - 1) & ~(page - 1);
+    const auto end = reinterpret_cast<std::uintptr_t>(all.data() + all.size()) & ~(page - 1);
+    if (end > first) {
+        // Where the system cannot, the pages are mapped as they are painted.
+        madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
+    }
+#endif
 }
 
 void Raster::Free::operator()(std::uint32_t* pixels) const {

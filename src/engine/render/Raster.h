@@ -29,6 +29,12 @@ public:
     Raster(Raster&&) noexcept = default;
     Raster& operator=(Raster&&) noexcept = default;
 
+    // A new raster's pages are mapped as they are first touched, and painting over clear pixels
+    // reads them before it writes them, which maps each page twice and flushes the first mapping
+    // from every core that runs a thread of the app. A raster about to be painted whole on this
+    // thread is mapped in one call instead.
+    void mapPages();
+
     // A run of equal pixels, not clear, in a row of a packed raster.
     struct Run {
         std::uint32_t pixel;

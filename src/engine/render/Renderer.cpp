@@ -10,11 +10,6 @@
 #include <cmath>
 #include <cstdint>
 
-#if defined(__linux__)
-#include <sys/mman.h>
-#include <unistd.h>
-#endif
-
 namespace engine {
 
 namespace {
@@ -35,25 +30,6 @@ bool opaqueAt(const Raster& raster, Point pixel) {
     const auto index = static_cast<std::size_t>(row) * static_cast<std::size_t>(raster.width()) +
                        static_cast<std::size_t>(column);
     return raster.pixels()[index] >> 24 >= coveringAlpha;
-}
-
-// A new raster's pages are mapped as they are first touched, and painting over clear pixels reads
-// them before it writes them, which maps each page twice and flushes the first mapping from every
-// core that runs a thread of the app. A raster painted at once on this thread is mapped in one call
-// instead, which takes about 30 % off a snapshot of the whole stage.
-void mapPages(Raster& raster) {
-#if defined(MADV_POPULATE_WRITE)
-    const std::span<std::uint32_t> pixels = raster.pixels();
-    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    const auto first = (reinterpret_cast<std::uintptr_t>(pixels.data()) + page - 1) & ~(page - 1);
-    const auto end = reinterpret_cast<std::uintptr_t>(pixels.data() + pixels.size()) & ~(page - 1);
-    if (end > first) {
-        // Where the system cannot, the pages are mapped as they are painted.
-        madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
-    }
-#else
-    (void)raster;
-#endif
 }
 
 } // namespace
@@ -144,7 +120,7 @@ Image Renderer::snapshot(const Node& node, const Rect& area, std::optional<Color
         sprites.insert(sprites.begin(), {nullptr, {}, *ground, pixels});
     }
     auto raster = std::make_shared<Raster>(pixels.width, pixels.height);
-    mapPages(*raster);
+    raster->mapPages(); // a snapshot of the whole stage takes about 30 % less
     paint(sprites, pixels, *raster);
     return {std::move(raster), area.width, area.height, density};
 }

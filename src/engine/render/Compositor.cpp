@@ -1,5 +1,7 @@
 #include "engine/render/Compositor.h"
 
+#include "engine/render/Damage.h"
+
 #include "engine/display/Bitmap.h"
 #include "engine/display/Clip.h"
 #include "engine/display/Shape.h"
@@ -353,9 +355,13 @@ void Compositor::addNode(const Node& node, const Matrix& outer, Rect clip, Sprit
     if (parts.empty()) {
         return;
     }
-    const bool single = !mask && parts.size() == 1;
-    out.push_back(single ? parts.front()
-                         : compose(parts, extentOf(parts), {}, mask ? &*mask : nullptr));
+    if (mask) {
+        out.push_back(compose(parts, extentOf(parts), {}, &*mask));
+    } else if (parts.size() == 1) {
+        out.push_back(parts.front());
+    } else {
+        out.push_back(_groups ? fade(node, parts) : compose(parts, extentOf(parts), {}, nullptr));
+    }
     out.back().color.alpha *= alpha;
 }
 
@@ -444,6 +450,68 @@ Sprite Compositor::compose(const Sprites& parts, const Rect& area, const Filters
         return layer;
     });
     return {std::move(raster), Matrix::translation(area.origin()), {}, area};
+}
+
+// A faded group is painted over a look of it that was drawn before, but for where its inside
+// changed since, which is found as the stage's damage is: outside it, the parts paint the same
+// pixels. Each of those areas is cleared and painted again, which gives the pixels of painting the
+// group whole. The look before the last is painted over once the last frame has let it go, so
+// that a group that changes in every frame keeps two rasters and makes none.
+Sprite Compositor::fade(const Node& node, const Sprites& parts) {
+    finishPainting();
+    const Rect area = extentOf(parts);
+    Sprites own = parts;
+    Fingerprint key = Fingerprint().add(area.width, area.height, std::uint64_t{parts.size()});
+    for (Sprite& part : own) {
+        part.matrix = Matrix::translation(area.origin() * -1) * part.matrix;
+        part.box = part.box.moved(area.origin() * -1);
+        key.add(part.fingerprint());
+    }
+    FadedGroups::Group& group = _groups->_groups[&node];
+    group.drawn = true;
+    const auto fits = [&area](const FadedGroups::Drawn& drawn) {
+        return drawn.raster && drawn.raster->width() == area.width &&
+               drawn.raster->height() == area.height;
+    };
+    if (!(fits(group.last) && group.last.key == key.value())) {
+        FadedGroups::Drawn drawn{std::move(own), nullptr, key.value()};
+        const FadedGroups::Drawn* under = nullptr; // what is painted over
+        if (fits(group.before) && group.before.raster.use_count() == 1) {
+            drawn.raster = std::move(group.before.raster);
+            drawn.raster->renew();
+            under = &group.before;
+        } else {
+            drawn.raster = std::make_shared<Raster>(static_cast<int>(area.width),
+                                                    static_cast<int>(area.height));
+            drawn.raster->mapPages();
+            if (fits(group.last)) {
+                std::ranges::copy(group.last.raster->pixels(), drawn.raster->pixels().begin());
+                under = &group.last;
+            }
+        }
+        Raster& layer = *drawn.raster;
+        if (under) {
+            const auto width = static_cast<std::ptrdiff_t>(layer.width());
+            for (const Rect& changed : damageBetween(under->parts, drawn.parts)) {
+                for (auto y = static_cast<std::ptrdiff_t>(changed.y); y < changed.bottom(); ++y) {
+                    const auto row = layer.pixels().begin() + y * width;
+                    std::fill(row + static_cast<std::ptrdiff_t>(changed.x),
+                              row + static_cast<std::ptrdiff_t>(changed.right()), 0);
+                }
+                paint(drawn.parts, changed, layer);
+            }
+        } else {
+            paint(drawn.parts, layer.area(), layer);
+        }
+        group.before = std::exchange(group.last, std::move(drawn));
+    }
+    return {group.last.raster, Matrix::translation(area.origin()), {}, area};
+}
+
+void FadedGroups::endFrame() {
+    for (auto group = _groups.begin(); group != _groups.end();) {
+        group = std::exchange(group->second.drawn, false) ? std::next(group) : _groups.erase(group);
+    }
 }
 
 } // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/render/RasterCache.h"
 
 #include <span>
+#include <unordered_map>
 
 namespace engine {
 
@@ -39,13 +40,44 @@ inline void paint(const Sprites& sprites, const Rect& area, Raster& target, Poin
 // under `matrix`, on a view of `viewDensity` pixels to a unit.
 double densityFor(const Matrix& matrix, const Rect& bounds, double viewDensity);
 
+// What each faded group was last drawn as, so that a group whose inside changes only in part is
+// painted again only there. A group not drawn in a frame is forgotten.
+class FadedGroups {
+public:
+    // Forgets the groups that this frame has not drawn.
+    void endFrame();
+    // Forgets every group, so that each is painted whole when it is next drawn.
+    void clear() { _groups.clear(); }
+
+private:
+    friend class Compositor;
+    // A look of the group: its parts in its own pixels, its corner at the origin, and its raster.
+    struct Drawn {
+        Sprites parts;
+        std::shared_ptr<Raster> raster;
+        std::uint64_t key = 0;
+    };
+    struct Group {
+        Drawn last;
+        // The look before the last, whose raster is painted over once nothing else holds it, which
+        // saves making a new one.
+        Drawn before;
+        bool drawn = true; // in this frame
+    };
+    std::unordered_map<const Node*, Group> _groups;
+};
+
 // Turns a tree of nodes into the sprites that show it. Whatever needs a picture of its own (a
-// filter, a shaped mask, the fading of a group) is composed here, and cached by what went into it.
+// filter, a shaped mask, the fading of a group) is composed here, and cached by what went into it,
+// or, for a faded group given `groups`, kept as it was last drawn.
 class Compositor {
 public:
     // `view` maps the stage to pixels, of which `density` make a unit.
-    Compositor(RasterCache& cache, const Matrix& view, double density)
-        : _cache(cache), _view(view), _density(density) {}
+    // With `groups`, a faded group is painted again only where its inside changed since it was
+    // drawn.
+    Compositor(RasterCache& cache, const Matrix& view, double density,
+               FadedGroups* groups = nullptr)
+        : _cache(cache), _view(view), _density(density), _groups(groups) {}
 
     // The node and its filters under `matrix`, without its own alpha, mask or visibility.
     Sprites flatten(const Node& node, const Matrix& matrix, const Rect& clip);
@@ -60,10 +92,12 @@ private:
     void scaleInAdvance(RasterPtr& raster, Matrix& matrix);
     Sprite compose(const Sprites& parts, const Rect& area, const Filters& filters,
                    const Sprites* mask);
+    Sprite fade(const Node& group, const Sprites& parts);
 
     RasterCache& _cache;
     Matrix _view;
     double _density;
+    FadedGroups* _groups;
 };
 
 } // namespace engine

@@ -140,6 +140,15 @@ void Raster::mapPages() {
 #endif
 }
 
+void Raster::renew() {
+    assert(!_packed);
+    _id = nextId();
+    _opaque = -1;
+    _inkRows.clear();
+    _ink.reset();
+    _opaqueCore.reset();
+}
+
 void Raster::Free::operator()(std::uint32_t* pixels) const {
     std::free(pixels);
 }

@@ -34,6 +34,9 @@ public:
     // from every core that runs a thread of the app. A raster about to be painted whole on this
     // thread is mapped in one call instead.
     void mapPages();
+    // Makes a raster that nothing else holds a new one, to be painted over: it takes a new id, and
+    // what was known of its pixels is forgotten. Its pixels stay as they are.
+    void renew();
 
     // A run of equal pixels, not clear, in a row of a packed raster.
     struct Run {

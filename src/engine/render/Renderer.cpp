@@ -38,6 +38,7 @@ struct Renderer::State {
     Raster screen{1, 1};
     RasterCache cache;
     Sprites shown;
+    FadedGroups groups;
     bool whole = true; // everything is to be drawn
 };
 
@@ -73,12 +74,14 @@ int Renderer::height() const {
 
 void Renderer::invalidate() {
     _state->whole = true;
+    _state->groups.clear();
 }
 
 std::vector<Rect> Renderer::draw() {
     State& state = *_state;
     const Rect screen = state.screen.area();
-    Sprites sprites = Compositor(state.cache, _view, _view.a).flatten(_stage, _view, screen);
+    Sprites sprites =
+        Compositor(state.cache, _view, _view.a, &state.groups).flatten(_stage, _view, screen);
     finishPainting();
     sprites.insert(sprites.begin(), {nullptr, {}, Color{0x000000}, screen});
 
@@ -87,6 +90,7 @@ std::vector<Rect> Renderer::draw() {
                                    : damageBetween(state.shown, sprites);
     paint(sprites, damage, state.screen);
     state.shown = std::move(sprites);
+    state.groups.endFrame();
     state.cache.trim(cacheLimit());
     return damage;
 }

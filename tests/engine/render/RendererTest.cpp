@@ -1,5 +1,6 @@
 #include "support/EngineTest.h"
 
+#include "engine/render/Compositor.h"
 #include "engine/render/LeafPainter.h"
 #include "engine/render/Raster.h"
 #include "engine/render/Renderer.h"
@@ -32,6 +33,17 @@ protected:
         renderer().draw();
         const std::uint32_t* first = renderer().pixels();
         return {first, first + std::ptrdiff_t{renderer().width()} * renderer().height()};
+    }
+    // The stage painted whole with nothing drawn before, not even in the renderer's cache.
+    std::vector<std::uint32_t> paintedAfresh() {
+        RasterCache cache;
+        const Matrix& view = renderer().view();
+        Raster screen(renderer().width(), renderer().height());
+        Sprites sprites = Compositor(cache, view, view.a).flatten(stage(), view, screen.area());
+        finishPainting();
+        sprites.insert(sprites.begin(), {nullptr, {}, Color{0x000000}, screen.area()});
+        paint(sprites, screen.area(), screen);
+        return {screen.pixels().begin(), screen.pixels().end()};
     }
 
     // A picture file of each run's own, so that no run finds another's pictures in the cache.
@@ -502,8 +514,53 @@ TEST_F(RendererTest, DrawingTheDamageGivesTheSamePixelsAsDrawingEverything) {
         any(changes)(*any(nodes));
         tick();
         const auto patched = picture();
+        ASSERT_TRUE(paintedAfresh() == patched) << "in round " << round;
         renderer().invalidate();
         ASSERT_TRUE(picture() == patched) << "in round " << round;
+    }
+}
+
+// A faded group is painted again only where its inside changed since the last frame. Translucent
+// parts that cross one another leave areas to paint again that overlap, each of which must be
+// painted from clear.
+TEST_F(RendererTest, AFadedGroupPaintedAgainWhereItsInsideChangedHasThePixelsOfPaintingItWhole) {
+    renderer().resize(700, 400);
+    writeDot("dot.svg");
+    struct Case {
+        const char* name;
+        bool insideMoves;
+        bool fades;
+    };
+    for (const Case& each :
+         {Case{"moving inside, fading", true, true}, Case{"moving inside", true, false},
+          Case{"still inside, fading", false, true}}) {
+        stage().removeAll();
+        stage().add(Shape::rectangle(stage().area(), {white}));
+        const auto group = Container::create();
+        group->add(Shape::rectangle({40, 60, 500, 200}, {0x336699, 0.5}));
+        const NodePtr dot = scene({R"({"type":"art","file":"dot.svg","bounds":[-40,-40,80,80]})",
+                                   R"({"type":"clip","frames":1,"tracks":[{"def":0}]})"});
+        group->add(dot);
+        const ShapePtr across = Shape::rectangle({0, 0, 90, 60}, {red, 0.6});
+        const ShapePtr down = Shape::rectangle({0, 0, 60, 90}, {0x00AA00, 0.7});
+        group->add(across);
+        group->add(down);
+        group->add(TextField::create("花", {.size = 60}));
+        group->setAlpha(0.3);
+        stage().add(group);
+        for (int step = 0; step < 12; ++step) {
+            if (each.fades) {
+                group->setAlpha(0.3 + step * 0.05);
+            }
+            if (each.insideMoves) {
+                across->setPosition({100.0 + step * 23, 120.0 + step * 5});
+                down->setPosition({260.0 - step * 11, 80.0 + step * 13});
+                dot->setPosition({300.0 + step * 7, 200});
+                dot->setRotation(step * 17);
+            }
+            tick();
+            ASSERT_TRUE(picture() == paintedAfresh()) << each.name << ", step " << step;
+        }
     }
 }
 

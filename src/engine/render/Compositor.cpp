@@ -481,10 +481,10 @@ Sprite Compositor::fade(const Node& node, const Sprites& parts) {
             drawn.raster->renew();
             under = &group.before;
         } else {
-            drawn.raster = std::make_shared<Raster>(static_cast<int>(area.width),
-                                                    static_cast<int>(area.height));
-            drawn.raster->mapPages();
-            if (fits(group.last)) {
+            const bool copied = fits(group.last);
+            drawn.raster =
+                _groups->take(static_cast<int>(area.width), static_cast<int>(area.height), !copied);
+            if (copied) {
                 std::ranges::copy(group.last.raster->pixels(), drawn.raster->pixels().begin());
                 under = &group.last;
             }
@@ -508,10 +508,55 @@ Sprite Compositor::fade(const Node& node, const Sprites& parts) {
     return {group.last.raster, Matrix::translation(area.origin()), {}, area};
 }
 
+namespace {
+
+// A spare raster is kept so long, and no more than so many, for the fading of pages comes every
+// few seconds, and makes two.
+constexpr std::uint64_t spareFrames = 250;
+constexpr std::size_t mostSpares = 2;
+
+} // namespace
+
+std::shared_ptr<Raster> FadedGroups::take(int width, int height, bool clear) {
+    const auto spare = std::ranges::find_if(_spares, [&](const Spare& each) {
+        return each.raster->width() == width && each.raster->height() == height;
+    });
+    if (spare == _spares.end()) {
+        auto raster = std::make_shared<Raster>(width, height);
+        raster->mapPages();
+        return raster;
+    }
+    std::shared_ptr<Raster> raster = std::move(spare->raster);
+    _spares.erase(spare);
+    raster->renew();
+    if (clear) {
+        std::ranges::fill(raster->pixels(), 0);
+    }
+    return raster;
+}
+
 void FadedGroups::endFrame() {
     for (auto group = _groups.begin(); group != _groups.end();) {
-        group = std::exchange(group->second.drawn, false) ? std::next(group) : _groups.erase(group);
+        if (std::exchange(group->second.drawn, false)) {
+            ++group;
+            continue;
+        }
+        for (std::shared_ptr<Raster>* raster :
+             {&group->second.last.raster, &group->second.before.raster}) {
+            if (*raster) {
+                _spares.push_back({std::move(*raster), _frame});
+            }
+        }
+        group = _groups.erase(group);
     }
+    // Only a raster that nothing else holds any more may be painted on.
+    std::erase_if(_spares, [this](const Spare& spare) {
+        return spare.raster.use_count() > 1 || spare.frame + spareFrames < _frame;
+    });
+    if (_spares.size() > mostSpares) {
+        _spares.erase(_spares.begin(), _spares.end() - mostSpares);
+    }
+    ++_frame;
 }
 
 } // namespace engine

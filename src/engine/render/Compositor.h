@@ -47,7 +47,10 @@ public:
     // Forgets the groups that this frame has not drawn.
     void endFrame();
     // Forgets every group, so that each is painted whole when it is next drawn.
-    void clear() { _groups.clear(); }
+    void clear() {
+        _groups.clear();
+        _spares.clear();
+    }
 
 private:
     friend class Compositor;
@@ -64,7 +67,18 @@ private:
         Drawn before;
         bool drawn = true; // in this frame
     };
+    // A raster of the size that nothing else holds, which is new, or cleared if `clear`.
+    std::shared_ptr<Raster> take(int width, int height, bool clear);
+
     std::unordered_map<const Node*, Group> _groups;
+    // The rasters of groups forgotten lately, which a group that begins to fade as another did,
+    // as the pages of a story do one after another, takes rather than making new ones.
+    struct Spare {
+        std::shared_ptr<Raster> raster;
+        std::uint64_t frame; // in which it was let go
+    };
+    std::vector<Spare> _spares;
+    std::uint64_t _frame = 0;
 };
 
 // Turns a tree of nodes into the sprites that show it. Whatever needs a picture of its own (a

@@ -522,7 +522,7 @@ TEST_F(RendererTest, DrawingTheDamageGivesTheSamePixelsAsDrawingEverything) {
 
 // A faded group is painted again only where its inside changed since the last frame. Translucent
 // parts that cross one another leave areas to paint again that overlap, each of which must be
-// painted from clear.
+// painted from clear. Each group fades in after the last has gone, on the rasters that it let go.
 TEST_F(RendererTest, AFadedGroupPaintedAgainWhereItsInsideChangedHasThePixelsOfPaintingItWhole) {
     renderer().resize(700, 400);
     writeDot("dot.svg");
@@ -536,8 +536,9 @@ TEST_F(RendererTest, AFadedGroupPaintedAgainWhereItsInsideChangedHasThePixelsOfP
           Case{"still inside, fading", false, true}}) {
         stage().removeAll();
         stage().add(Shape::rectangle(stage().area(), {white}));
+        renderer().draw();
         const auto group = Container::create();
-        group->add(Shape::rectangle({40, 60, 500, 200}, {0x336699, 0.5}));
+        group->add(Shape::rectangle({0, 0, 560, 360}, {0x336699, 0.5}));
         const NodePtr dot = scene({R"({"type":"art","file":"dot.svg","bounds":[-40,-40,80,80]})",
                                    R"({"type":"clip","frames":1,"tracks":[{"def":0}]})"});
         group->add(dot);

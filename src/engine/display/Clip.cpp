@@ -70,6 +70,8 @@ void paintTrackAhead(const Track& track, int frame, const Matrix& toStage, int l
         for (int at = frame; at <= last; ++at) {
             paintAhead(*art, toStage * placedAt(track, at));
         }
+    } else if (const auto* text = std::get_if<TextDefinition>(&track.child->value)) {
+        paintAhead(*text, toStage * placedAt(track, frame));
     } else if (const auto* timeline = std::get_if<ClipDefinition>(&track.child->value)) {
         for (const Track& inner : timeline->tracks) {
             if (inner.first <= framesAhead) {
@@ -243,7 +245,7 @@ void Clip::arrive(int frame, bool stepped) {
 
 void Clip::paintAhead(int frame) {
     if (onStage()) {
-        paintAhead(frame, stageMatrix(), true);
+        paintAhead(frame, stageMatrix(), shown());
     }
 }
 
@@ -251,7 +253,7 @@ void Clip::paintAhead(int frame, const Matrix& toStage) {
     paintAhead(frame, toStage, false);
 }
 
-// What is shown now needs asking for only when the clip is not on the stage yet.
+// What is shown now needs asking for only when the clip is not shown yet.
 void Clip::paintAhead(int frame, const Matrix& toStage, bool shown) {
     frame = std::clamp(frame, 1, frameCount());
     for (const Track& track : _timeline.tracks) {

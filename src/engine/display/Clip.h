@@ -47,7 +47,8 @@ public:
     void gotoAndStop(std::string_view label) { gotoAndStop(frameOf(label)); }
     // Asks for the pictures that going to the frame would bring, hidden ones too, and those of the
     // next few frames of what it brings, to be drawn ahead, so that the frame that shows them need
-    // not wait for them. A clip that plays does this by itself for what comes a few frames on.
+    // not wait for them; for a clip that is hidden, what it holds now too. A clip that plays does
+    // this by itself for what comes a few frames on.
     void paintAhead(int frame);
     void paintAhead(std::string_view label) { paintAhead(frameOf(label)); }
     // The same for a clip that is not on the stage yet, as it will show under `toStage`.

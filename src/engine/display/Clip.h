@@ -91,8 +91,9 @@ private:
     Connection _advancing;
     Connection _unloading;
     int _frame = 1;
-    int _time = 0; // frames since its start, not wrapped, for the children that follow it
-    bool _synced;  // follows its parent's playhead
+    int _askedThrough = 0; // the last frame whose coming tracks were asked for ahead
+    int _time = 0;         // frames since its start, not wrapped, for the children that follow it
+    bool _synced;          // follows its parent's playhead
     bool _playing = false;
     bool _pressed = false;
 };

@@ -672,6 +672,41 @@ TEST_F(RendererTest, AFrameAskedForAheadIsDrawnAtTheSizesItShows) {
     setPaintingThreads(threads);
 }
 
+// A clip that code puts on the stage, or makes jump, asks at its next step for all that begins
+// within reach, not only for what has just come within reach.
+TEST_F(RendererTest, AClipPutOnTheStageAsksForAllThatBeginsWithinReach) {
+    const int threads = paintingThreads();
+    setPaintingThreads(2);
+    for (const bool jumping : {false, true}) {
+        SCOPED_TRACE(jumping);
+        const std::string file = fileOf("soon", jumping);
+        writeDot(file);
+        const auto art = [&file](int size) {
+            return fmt::format(R"({{"type":"art","file":"{}","bounds":[0,0,{},{}]}})", file, size,
+                               size);
+        };
+        const ClipPtr clip = scene({art(100), art(120), R"({"type":"clip","frames":30,
+            "stops":[30],"tracks":[{"def":0,"first":5,"x":300},{"def":1,"first":25,"x":300}]})"});
+        if (jumping) {
+            clip->gotoAndPlay(20);
+        }
+        renderer().draw();
+        const std::size_t before = renderer().cachedBytes();
+        tick();
+        const std::size_t asked = renderer().cachedBytes();
+        EXPECT_GT(asked, before);
+        for (int step = 0; step < 4; ++step) {
+            renderer().draw();
+            tick();
+        }
+        renderer().draw();
+        EXPECT_EQ(renderer().cachedBytes(), asked);
+        clip->removeFromParent();
+        finishPainting();
+    }
+    setPaintingThreads(threads);
+}
+
 // A hidden clip is not drawn, so that asking for its own frame asks for what it holds now; a
 // shown one's frame is drawn already.
 TEST_F(RendererTest, AHiddenClipAskedForItsFrameHasItsPicturesDrawnAhead) {

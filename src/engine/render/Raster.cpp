@@ -117,10 +117,49 @@ std::uint64_t nextId() {
 
 } // namespace
 
+#if defined(MADV_HUGEPAGE)
+// A raster as large as a screen is read a few rows of pixels here and a few there, each row on
+// pages of its own, so that the processor would look up a page for nearly every row it reads. On
+// large pages it looks up one for hundreds of rows.
+constexpr std::size_t hugePage = std::size_t{2} << 20;
+constexpr std::size_t hugePagesFrom = 2 * hugePage;
+
+bool Raster::mapHuge(std::size_t count) {
+    const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    const std::size_t bytes = count * sizeof(std::uint32_t);
+    const std::size_t length = (bytes + page - 1) / page * page;
+    // Mapped with room to start it on a large page, and what lies outside it given back.
+    void* mapped = mmap(nullptr, length + hugePage, PROT_READ | PROT_WRITE,
+                        MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED) {
+        return false;
+    }
+    const auto start = reinterpret_cast<std::uintptr_t>(mapped);
+    const std::uintptr_t first = (start + hugePage - 1) & ~(hugePage - 1);
+    if (first > start) {
+        munmap(mapped, first - start);
+    }
+    munmap(reinterpret_cast<void*>(first + length), start + hugePage - first);
+    // Only whole large pages, so that the end of the last costs no more than its own pixels.
+    madvise(reinterpret_cast<void*>(first), bytes & ~(hugePage - 1), MADV_HUGEPAGE);
+    _own = std::unique_ptr<std::uint32_t[], Free>(reinterpret_cast<std::uint32_t*>(first),
+                                                  Free{length});
+    _pixels = {_own.get(), count};
+    return true;
+}
+#endif
+
 Raster::Raster(int width, int height) : _width(width), _height(height), _id(nextId()) {
     const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-    _own.reset(static_cast<std::uint32_t*>(
-        std::calloc(std::max<std::size_t>(count, 1), sizeof(std::uint32_t))));
+#if defined(MADV_HUGEPAGE)
+    if (count * sizeof(std::uint32_t) >= hugePagesFrom && mapHuge(count)) {
+        return;
+    }
+#endif
+    _own = std::unique_ptr<std::uint32_t[], Free>(
+        static_cast<std::uint32_t*>(
+            std::calloc(std::max<std::size_t>(count, 1), sizeof(std::uint32_t))),
+        Free{0});
     if (!_own) {
         throw std::bad_alloc();
     }
@@ -141,6 +180,12 @@ void Raster::mapPages() {
 }
 
 void Raster::Free::operator()(std::uint32_t* pixels) const {
+#if defined(__linux__)
+    if (mapped != 0) {
+        munmap(pixels, mapped);
+        return;
+    }
+#endif
     std::free(pixels);
 }
 

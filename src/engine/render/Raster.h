@@ -100,8 +100,11 @@ private:
     int _height;
     std::uint64_t _id;
     // Zeroed by the system as its pages are first written, so that a large raster costs little
-    // until it is painted, and that on the thread that paints it.
+    // until it is painted, and that on the thread that paints it. One as large as a screen is
+    // mapped on its own, on large pages where the system has them.
+    bool mapHuge(std::size_t count);
     struct Free {
+        std::size_t mapped; // bytes mapped on their own, or none
         void operator()(std::uint32_t* pixels) const;
     };
     std::unique_ptr<std::uint32_t[], Free> _own;

@@ -8,6 +8,8 @@
 #include <cairo.h>
 #include <fmt/core.h>
 
+#include <array>
+
 namespace {
 
 using namespace engine;
@@ -318,6 +320,15 @@ TEST(CanvasTest, APackedPictureIsPaintedAsItsPixels) {
     ASSERT_TRUE(packed.isPacked());
     EXPECT_LT(packed.bytes(), plain.bytes() / 2);
     EXPECT_EQ(packed.ink(), plain.ink());
+    // Its flat parts are kept as runs of equal pixels, its soft edges pixel by pixel.
+    std::array<int, 2> kinds{};
+    for (int y = 0; y < packed.height(); ++y) {
+        for (const Raster::Run& run : packed.runs(y)) {
+            ++kinds.at(run.mixed);
+        }
+    }
+    EXPECT_GT(kinds[0], 0);
+    EXPECT_GT(kinds[1], 0);
 
     constexpr int side = 48;
     // On whole pixels inside and across the edges, with the canvas moved, faded as the compositing

@@ -61,6 +61,42 @@ def drop(height=300, first=1, frames=18) -> Motion:
     return motion.key(first + frames * 0.78, "out", y=-height / 9).key(first + frames, "in", y=0)
 
 
+# How far along the way to a key a value is, by the key's ease, as the app eases it.
+_OVERSHOOT = 1.70158
+_EASED = {
+    "linear": lambda t: t,
+    "hold": lambda t: 0,
+    "in": lambda t: t * t,
+    "out": lambda t: t * (2 - t),
+    "smooth": lambda t: (1 - math.cos(t * math.pi)) / 2,
+    "back_in": lambda t: t * t * ((_OVERSHOOT + 1) * t - _OVERSHOOT),
+    "back_out": lambda t: 1 - _EASED["back_in"](1 - t),
+}
+
+
+def _value_at(keys: dict, frame: int) -> float:
+    frames = sorted(keys)
+    before = max((f for f in frames if f <= frame), default=frames[0])
+    after = min((f for f in frames if f > frame), default=None)
+    if after is None or frame < frames[0]:
+        return keys[before][0]
+    (start, _), (end, ease) = keys[before], keys[after]
+    return start + (end - start) * _EASED[ease]((frame - before) / (after - before))
+
+
+def on_whole_units(motion: Motion, *names: str) -> Motion:
+    """The same motion with the named channels at whole units on every frame. Where a unit is a
+    whole number of pixels, what it moves goes by whole pixels, and a group that moves so as one,
+    as a glowing card does, looks the same at each place and is composed once."""
+    whole = Motion().include(motion)
+    for name in names:
+        keys = motion.channels.get(name)
+        if keys:
+            frames = range(min(keys), max(keys) + 1)
+            whole.channels[name] = {f: (round(_value_at(keys, f)), "hold") for f in frames}
+    return whole
+
+
 def cycle(first: int, frames: int, times: int = 1, **values) -> Motion:
     """Passes through evenly spaced values: `cycle(1, 20, x=(0, 9, 0))`."""
     motion = Motion()

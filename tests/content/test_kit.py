@@ -3,11 +3,11 @@
 import math
 import unittest
 
-from content.kit import cast, strokes, ui
+from content.kit import cast, motions, strokes, ui
 from content.kit.cast.figures import FOREARM, UPPER_ARM
 from content.kit.movie import Movie
 from tools.content.errors import ContentError
-from tools.content.scene import Box, Clip, Line
+from tools.content.scene import Box, Clip, Line, Motion
 
 
 class SentenceTest(unittest.TestCase):
@@ -26,6 +26,19 @@ class SentenceTest(unittest.TestCase):
     def test_refuses_pinyin_that_does_not_match(self):
         with self.assertRaises(ContentError):
             ui.Sentence("你好！", "nǐ")
+
+
+class WholeUnitsTest(unittest.TestCase):
+    def test_takes_each_frame_to_the_nearest_whole_unit_of_the_eased_way(self):
+        hop = motions.hop(22, first=11, frames=12)  # up by "out", down by "in"
+        whole = motions.on_whole_units(hop + Motion().key(5, scale=1.08), "y")
+        ys = whole.channels["y"]
+        self.assertEqual(sorted(ys), list(range(11, 24)))
+        self.assertEqual({ease for _, ease in ys.values()}, {"hold"})
+        rising = [ys[frame][0] for frame in range(11, 18)]
+        self.assertEqual(rising, [0, -7, -12, -16, -20, -21, -22])
+        self.assertEqual([ys[frame][0] for frame in range(17, 24)], rising[::-1])
+        self.assertEqual(whole.channels["scale_x"], {5: (1.08, "smooth")})
 
 
 class StrokeTest(unittest.TestCase):

@@ -62,13 +62,16 @@ void paintTrackAhead(const Track& track, int frame, const Matrix& toStage, int l
     if (track.isMask || (track.hidden && !hidden) || levels == 0) {
         return;
     }
-    if (const auto* art = std::get_if<ArtDefinition>(&track.child->value)) {
+    const auto* art = std::get_if<ArtDefinition>(&track.child->value);
+    const auto* text = std::get_if<TextDefinition>(&track.child->value);
+    if (art || text) {
         // A picture that grows or shrinks as it comes in is drawn at each size that it takes.
         const bool sized = track.keys.at(static_cast<std::size_t>(Property::ScaleX)).size() > 1 ||
                            track.keys.at(static_cast<std::size_t>(Property::ScaleY)).size() > 1;
         const int last = sized ? std::min(frame + framesGrowing, track.last) : frame;
         for (int at = frame; at <= last; ++at) {
-            paintAhead(*art, toStage * placedAt(track, at));
+            const Matrix placed = toStage * placedAt(track, at);
+            art ? paintAhead(*art, placed) : paintAhead(*text, placed);
         }
     } else if (const auto* timeline = std::get_if<ClipDefinition>(&track.child->value)) {
         for (const Track& inner : timeline->tracks) {
@@ -188,6 +191,7 @@ void Clip::gotoAndStop(int frame) {
 
 void Clip::jump(int frame) {
     _synced = false;
+    _askedThrough = 0;
     _time = std::clamp(frame, 1, frameCount()) - 1;
     arrive(_time + 1, false);
 }
@@ -243,7 +247,7 @@ void Clip::arrive(int frame, bool stepped) {
 
 void Clip::paintAhead(int frame) {
     if (onStage()) {
-        paintAhead(frame, stageMatrix(), true);
+        paintAhead(frame, stageMatrix(), shown());
     }
 }
 
@@ -251,7 +255,7 @@ void Clip::paintAhead(int frame, const Matrix& toStage) {
     paintAhead(frame, toStage, false);
 }
 
-// What is shown now needs asking for only when the clip is not on the stage yet.
+// What is shown now needs asking for only when the clip is not shown yet.
 void Clip::paintAhead(int frame, const Matrix& toStage, bool shown) {
     frame = std::clamp(frame, 1, frameCount());
     for (const Track& track : _timeline.tracks) {
@@ -261,16 +265,22 @@ void Clip::paintAhead(int frame, const Matrix& toStage, bool shown) {
     }
 }
 
-// What the tracks show that begin a few frames on, unless the clip stops or wraps before.
+// What the tracks show that begin a few frames on, unless the clip stops or wraps before. A step
+// asks for the frame that has come within reach; the first step on the stage of a clip that code
+// made, or made jump, for all that lie within reach.
 void Clip::paintComingAhead() {
-    const int coming = _frame + framesAhead;
+    const int from = _askedThrough >= _frame && _askedThrough < _frame + framesAhead
+                         ? _askedThrough + 1
+                         : _frame + 1;
     const auto stop = std::ranges::lower_bound(_timeline.stops, _frame);
-    if (coming > frameCount() || (stop != _timeline.stops.end() && *stop < coming)) {
+    const int last = std::min(
+        {_frame + framesAhead, frameCount(), stop != _timeline.stops.end() ? *stop : frameCount()});
+    if (from > last) {
         return;
     }
     std::optional<Matrix> toStage;
     for (const Track& track : _timeline.tracks) {
-        if (track.first != coming || track.spans(_frame)) {
+        if (track.first < from || track.first > last || track.spans(_frame)) {
             continue;
         }
         if (!toStage) {
@@ -279,7 +289,10 @@ void Clip::paintComingAhead() {
             }
             toStage = stageMatrix();
         }
-        paintTrackAhead(track, coming, *toStage, maxLevels, false);
+        paintTrackAhead(track, track.first, *toStage, maxLevels, false);
+    }
+    if (toStage || onStage()) {
+        _askedThrough = last;
     }
 }
 
@@ -340,9 +353,15 @@ void Clip::buildFrame(bool stepped) {
 
 void Clip::createChild(std::size_t track) {
     const Track& plan = _timeline.tracks[track];
-    const NodePtr node = std::holds_alternative<ClipDefinition>(plan.child->value)
-                             ? std::make_shared<Clip>(plan.child, _scene, _synced || plan.sync)
-                             : createLeaf(plan.child);
+    NodePtr node;
+    if (std::holds_alternative<ClipDefinition>(plan.child->value)) {
+        auto clip = std::make_shared<Clip>(plan.child, _scene, _synced || plan.sync);
+        // Asking for its track ahead asked for its first frames, as they are placed then.
+        clip->_askedThrough = _askedThrough >= _frame ? framesAhead : 0;
+        node = std::move(clip);
+    } else {
+        node = createLeaf(plan.child);
+    }
     node->setName(plan.name);
     node->setVisible(!plan.hidden);
     node->_maskedCount = plan.isMask ? 1 : 0;

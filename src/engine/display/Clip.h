@@ -47,7 +47,8 @@ public:
     void gotoAndStop(std::string_view label) { gotoAndStop(frameOf(label)); }
     // Asks for the pictures that going to the frame would bring, hidden ones too, and those of the
     // next few frames of what it brings, to be drawn ahead, so that the frame that shows them need
-    // not wait for them. A clip that plays does this by itself for what comes a few frames on.
+    // not wait for them; for a clip that is hidden, what it holds now too. A clip that plays does
+    // this by itself for what comes a few frames on.
     void paintAhead(int frame);
     void paintAhead(std::string_view label) { paintAhead(frameOf(label)); }
     // The same for a clip that is not on the stage yet, as it will show under `toStage`.
@@ -90,8 +91,9 @@ private:
     Connection _advancing;
     Connection _unloading;
     int _frame = 1;
-    int _time = 0; // frames since its start, not wrapped, for the children that follow it
-    bool _synced;  // follows its parent's playhead
+    int _askedThrough = 0; // the last frame whose coming tracks were asked for ahead
+    int _time = 0;         // frames since its start, not wrapped, for the children that follow it
+    bool _synced;          // follows its parent's playhead
     bool _playing = false;
     bool _pressed = false;
 };

@@ -14,7 +14,9 @@ double distance(Point a, Point b) {
     return std::hypot(a.x - b.x, a.y - b.y);
 }
 
-NodePtr createText(const TextDefinition& text) {
+} // namespace
+
+TextFieldPtr createText(const TextDefinition& text) {
     auto field = TextField::create(text.text, text.style);
     field->setBox(text.bounds);
     field->setEditable(text.editable);
@@ -23,8 +25,6 @@ NodePtr createText(const TextDefinition& text) {
     }
     return field;
 }
-
-} // namespace
 
 std::vector<Point> Line::drawnPoints() const {
     const std::vector<Point>& points = _line->points;

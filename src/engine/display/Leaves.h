@@ -5,6 +5,7 @@
 namespace engine {
 
 class Raster;
+class TextField;
 
 // A leaf that shows a drawing of the content.
 class Art : public Node {
@@ -30,8 +31,12 @@ private:
 };
 
 // Asks for a picture to be drawn ahead, as it would be drawn under `toStage`, for a frame that will
-// show it soon. Only a renderer does anything with this.
+// show it soon; or a text. Only a renderer does anything with this.
 void paintAhead(const ArtDefinition& art, const Matrix& toStage);
+void paintAhead(const TextDefinition& text, const Matrix& toStage);
+
+// The field of a scene's text.
+std::shared_ptr<TextField> createText(const TextDefinition& text);
 
 // A leaf that shows a line as far as Property::Drawn says.
 class Line : public Node {

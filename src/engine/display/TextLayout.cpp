@@ -17,6 +17,11 @@ constexpr double baseline = 0.85; // below the top of a line, in font sizes
 // Letters and digits come from the first, Chinese characters from the second.
 constexpr const char* families = "Andika,AR PL KaitiM GB";
 
+std::recursive_mutex& fontsInUse() {
+    static std::recursive_mutex fonts;
+    return fonts;
+}
+
 } // namespace
 
 Fonts::Fonts(std::string folder)
@@ -57,7 +62,8 @@ PangoContext* Fonts::context() {
 
 TextLayout::TextLayout(const std::string& text, const TextStyle& style,
                        std::optional<double> wrapWidth)
-    : _style(style), _layout(pango_layout_new(Fonts::current().context())) {
+    : _fontsHeld(fontsInUse()), _style(style),
+      _layout(pango_layout_new(Fonts::current().context())) {
     PangoFontDescription* font = pango_font_description_new();
     pango_font_description_set_family_static(font, families);
     pango_font_description_set_weight(font, style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);

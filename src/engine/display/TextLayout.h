@@ -4,6 +4,7 @@
 #include "engine/core/Service.h"
 #include "engine/display/TextStyle.h"
 
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -33,6 +34,7 @@ private:
 };
 
 // Text broken into lines. A line is as high as the font size, whichever font its glyphs come from.
+// Text is laid out on the painting threads too: one layout at a time, for the fonts are shared.
 class TextLayout {
 public:
     TextLayout(const std::string& text, const TextStyle& style, std::optional<double> wrapWidth);
@@ -52,6 +54,7 @@ private:
     double lineWidth(int index) const;
     Rect line(int index, const Rect& box) const;
 
+    std::unique_lock<std::recursive_mutex> _fontsHeld;
     TextStyle _style;
     _PangoLayout* _layout;
 };

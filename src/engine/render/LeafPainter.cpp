@@ -75,13 +75,13 @@ public:
     // A picture asked for ahead is drawn once no picture is wanted now, and nothing waits for it
     // until a frame asks for it with need().
     void add(RasterPtr raster, const ArtDefinition& art, const Matrix& placed, bool ahead) {
-        auto job = std::make_shared<Job>(std::move(raster), art, placed);
-        (ahead ? _ahead : _pending).push_back(job);
-        {
-            const std::lock_guard lock(_mutex);
-            (ahead ? _aheadQueue : _queue).push_back(std::move(job));
-        }
-        _wake.notify_one();
+        add(std::make_shared<Job>(std::move(raster), art, placed), ahead);
+    }
+    // Text is drawn only ahead: wanted now, it is drawn at once.
+    void addText(RasterPtr raster, std::function<void(Canvas&)> draw, const Matrix& placed) {
+        auto job = std::make_shared<Job>(std::move(raster), ArtDefinition{}, placed);
+        job->draw = std::move(draw);
+        add(std::move(job), true);
     }
 
     // The picture of a raster handed out again is wanted now, if it was asked for ahead.
@@ -102,6 +102,19 @@ public:
             _aheadQueue.erase(queued);
             _queue.push_back(job);
         }
+    }
+
+    // Lets go of all that was asked for ahead, and waits for what a thread has begun of it.
+    void dropAhead() {
+        std::unique_lock lock(_mutex);
+        std::erase_if(_ahead, [this](const auto& job) {
+            return std::ranges::find(_aheadQueue, job) != _aheadQueue.end();
+        });
+        _aheadQueue.clear();
+        _finished.wait(lock, [this] {
+            return std::ranges::all_of(_ahead, [](const auto& job) { return job->done; });
+        });
+        _ahead.clear();
     }
 
     void awaitAhead(std::chrono::microseconds most) {
@@ -166,11 +179,21 @@ private:
             : raster(std::move(raster)), art(std::move(art)), placed(placed) {}
         RasterPtr raster;
         ArtDefinition art;
+        std::function<void(Canvas&)> draw; // in place of the art
         Matrix placed;
         std::optional<std::string> fault;
         std::exception_ptr thrown;
         bool done = false; // guarded by _mutex
     };
+
+    void add(std::shared_ptr<Job> job, bool ahead) {
+        (ahead ? _ahead : _pending).push_back(job);
+        {
+            const std::lock_guard lock(_mutex);
+            (ahead ? _aheadQueue : _queue).push_back(std::move(job));
+        }
+        _wake.notify_one();
+    }
 
     // The next picture that no thread has begun, if any; a thread waits for one. Pictures wanted
     // now come first, and those asked for ahead only to threads.
@@ -223,7 +246,11 @@ private:
             // The raster is the job's alone until it is done.
             Canvas canvas(const_cast<Raster&>(*job.raster));
             canvas.transform(job.placed);
-            job.fault = tryDrawArt(canvas, job.art);
+            if (job.draw) {
+                job.draw(canvas);
+            } else {
+                job.fault = tryDrawArt(canvas, job.art);
+            }
         } catch (...) {
             job.thrown = std::current_exception();
         }
@@ -319,6 +346,8 @@ bool showsCaret(const TextField& field) {
     return field.focused() && milliseconds() / blinkMilliseconds % 2 == 0;
 }
 
+void fillText(Canvas& canvas, const TextLayout& layout, const TextStyle& style, const Rect& box);
+
 void drawText(Canvas& canvas, const TextField& field) {
     cairo_t* cairo = canvas.cairo();
     const TextStyle& style = field.style();
@@ -334,6 +363,20 @@ void drawText(Canvas& canvas, const TextField& field) {
         box.x -= std::max(layout.lastLine(box).right() - box.right(), 0.0);
     }
 
+    fillText(canvas, layout, style, box);
+
+    const Rect last = layout.lastLine(box);
+    if (!field.composition().empty()) {
+        const double width = TextLayout(field.composition(), style, {}).width();
+        canvas.fill({last.right() - width, last.bottom(), width, pen}, style.color);
+    }
+    if (showsCaret(field)) {
+        canvas.fill({last.right(), last.y, pen, last.height}, style.color);
+    }
+}
+
+void fillText(Canvas& canvas, const TextLayout& layout, const TextStyle& style, const Rect& box) {
+    cairo_t* cairo = canvas.cairo();
     layout.trace(cairo, box);
     // The Chinese font has no bold of its own.
     const double thickening = style.bold ? style.size * 0.025 : 0;
@@ -348,15 +391,6 @@ void drawText(Canvas& canvas, const TextField& field) {
         cairo_stroke_preserve(cairo);
     }
     cairo_fill(cairo);
-
-    const Rect last = layout.lastLine(box);
-    if (!field.composition().empty()) {
-        const double width = TextLayout(field.composition(), style, {}).width();
-        canvas.fill({last.right() - width, last.bottom(), width, pen}, style.color);
-    }
-    if (showsCaret(field)) {
-        canvas.fill({last.right(), last.y, pen, last.height}, style.color);
-    }
 }
 
 Fingerprint fingerprintOf(const TextField& field) {
@@ -463,6 +497,33 @@ RasterPtr paintArtAhead(const ArtDefinition& art, double density, RasterCache& c
     return paintArt(art, density, cache, true);
 }
 
+RasterPtr paintTextAhead(const TextField& field, double density, RasterCache& cache) {
+    if (paintingThreads() == 0 || field.editable()) {
+        return nullptr;
+    }
+    const Rect bounds = inkBounds(field);
+    bool made = false;
+    RasterPtr raster = cache.get(fingerprintOf(field).add(bounds, density),
+                                 RasterCache::Keep::WhileThereIsRoom, [&] {
+                                     made = true;
+                                     return blankFor(bounds, density);
+                                 });
+    if (made) {
+        artPainters().addText(
+            raster,
+            [text = field.text(), style = field.style(), wrap = field.wrapWidth(),
+             box = field.box()](Canvas& canvas) {
+                fillText(canvas, TextLayout(text, style, wrap), style, box);
+            },
+            placing(*raster, bounds, density));
+    }
+    return raster;
+}
+
+void dropPaintingAhead() {
+    artPainters().dropAhead();
+}
+
 RasterPtr paintLeaf(const Node& leaf, double density, RasterCache& cache) {
     using Keep = RasterCache::Keep;
     const Rect bounds = inkBounds(leaf);
@@ -481,8 +542,16 @@ RasterPtr paintLeaf(const Node& leaf, double density, RasterCache& cache) {
     }
     if (leaf.leaf() == Node::Leaf::Text) {
         const auto& field = static_cast<const TextField&>(leaf);
-        return cached(fingerprintOf(field), Keep::WhileThereIsRoom,
-                      [&](Canvas& canvas) { drawText(canvas, field); });
+        bool made = false;
+        RasterPtr raster =
+            cached(fingerprintOf(field), Keep::WhileThereIsRoom, [&](Canvas& canvas) {
+                made = true;
+                drawText(canvas, field);
+            });
+        if (!made) {
+            artPainters().need(*raster); // it may have been asked for ahead
+        }
+        return raster;
     }
     if (leaf.leaf() == Node::Leaf::Line) {
         const auto& line = static_cast<const Line&>(leaf);

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class TextField;
+
 // The rectangle, in its own coordinates, in which a leaf may leave ink.
 Rect inkBounds(const Node& leaf);
 
@@ -23,6 +25,11 @@ RasterPtr paintLeaf(const Node& leaf, double density, RasterCache& cache);
 // until paintLeaf() hands it out; the cache may drop it before, and then it is not drawn at all.
 // Without painting threads it does nothing, and gives null.
 RasterPtr paintArtAhead(const ArtDefinition& art, double density, RasterCache& cache);
+
+// The same for a text field that is not edited, drawn as paintLeaf() would draw it.
+RasterPtr paintTextAhead(const TextField& field, double density, RasterCache& cache);
+// Lets go of what was asked for ahead, and waits for what has been begun of it.
+void dropPaintingAhead();
 
 // Waits until all art handed out is drawn. A picture that cannot be drawn is reported then, and
 // anything else that went wrong is thrown then, as drawing it at once would have.

@@ -117,10 +117,49 @@ std::uint64_t nextId() {
 
 } // namespace
 
+#if defined(MADV_HUGEPAGE)
+// A raster as large as a screen is read a few rows of pixels here and a few there, each row on
+// pages of its own, so that the processor would look up a page for nearly every row it reads. On
+// large pages it looks up one for hundreds of rows.
+constexpr std::size_t hugePage = std::size_t{2} << 20;
+constexpr std::size_t hugePagesFrom = 2 * hugePage;
+
+bool Raster::mapHuge(std::size_t count) {
+    const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    const std::size_t bytes = count * sizeof(std::uint32_t);
+    const std::size_t length = (bytes + page - 1) / page * page;
+    // Mapped with room to start it on a large page, and what lies outside it given back.
+    void* mapped = mmap(nullptr, length + hugePage, PROT_READ | PROT_WRITE,
+                        MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED) {
+        return false;
+    }
+    const auto start = reinterpret_cast<std::uintptr_t>(mapped);
+    const std::uintptr_t first = (start + hugePage - 1) & ~(hugePage - 1);
+    if (first > start) {
+        munmap(mapped, first - start);
+    }
+    munmap(reinterpret_cast<void*>(first + length), start + hugePage - first);
+    // Only whole large pages, so that the end of the last costs no more than its own pixels.
+    madvise(reinterpret_cast<void*>(first), bytes & ~(hugePage - 1), MADV_HUGEPAGE);
+    _own = std::unique_ptr<std::uint32_t[], Free>(reinterpret_cast<std::uint32_t*>(first),
+                                                  Free{length});
+    _pixels = {_own.get(), count};
+    return true;
+}
+#endif
+
 Raster::Raster(int width, int height) : _width(width), _height(height), _id(nextId()) {
     const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-    _own.reset(static_cast<std::uint32_t*>(
-        std::calloc(std::max<std::size_t>(count, 1), sizeof(std::uint32_t))));
+#if defined(MADV_HUGEPAGE)
+    if (count * sizeof(std::uint32_t) >= hugePagesFrom && mapHuge(count)) {
+        return;
+    }
+#endif
+    _own = std::unique_ptr<std::uint32_t[], Free>(
+        static_cast<std::uint32_t*>(
+            std::calloc(std::max<std::size_t>(count, 1), sizeof(std::uint32_t))),
+        Free{0});
     if (!_own) {
         throw std::bad_alloc();
     }
@@ -150,6 +189,12 @@ void Raster::renew() {
 }
 
 void Raster::Free::operator()(std::uint32_t* pixels) const {
+#if defined(__linux__)
+    if (mapped != 0) {
+        munmap(pixels, mapped);
+        return;
+    }
+#endif
     std::free(pixels);
 }
 
@@ -270,28 +315,50 @@ const Rect& Raster::opaqueCore() const {
     return *_opaqueCore;
 }
 
+// Equal pixels shorter than this are kept among mixed ones, for a run of them would take more
+// memory than their pixels, and more time to paint.
+constexpr int shortestRun = 3;
+
 Raster Raster::paintedInRuns(int width, int height, const RowPainter& paintRow) {
-    const std::size_t most =
-        static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 2 / sizeof(Run);
+    const std::size_t most = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) *
+                             sizeof(std::uint32_t) / 2;
     std::vector<Run> runs;
     std::vector<std::uint32_t> rowRuns{0};
+    std::vector<std::uint32_t> mixed;
     std::vector<std::uint32_t> row(static_cast<std::size_t>(width));
-    const bool fits = width <= 0xFFFF;
-    for (int y = 0; fits && y < height && runs.size() <= most; ++y) {
+    const auto packedBytes = [&] {
+        return runs.size() * sizeof(Run) + mixed.size() * sizeof(std::uint32_t);
+    };
+    const bool fits = width <= 0x7FFF;
+    for (int y = 0; fits && y < height && packedBytes() <= most; ++y) {
         std::ranges::fill(row, 0);
         paintRow(row.data(), y);
+        // Mixed pixels are gathered into the run at the back while it is open.
+        bool open = false;
         for (int x = 0; x < width;) {
             const int first = x;
             x = runEnd(row.data(), first, width);
-            if (const std::uint32_t pixel = row[static_cast<std::size_t>(first)]; pixel != 0) {
+            const std::uint32_t pixel = row[static_cast<std::size_t>(first)];
+            if (pixel == 0) {
+                open = false;
+            } else if (x - first >= shortestRun) {
                 runs.push_back({pixel, static_cast<std::uint16_t>(first),
-                                static_cast<std::uint16_t>(x - first)});
+                                static_cast<std::uint16_t>(x - first), 0});
+                open = false;
+            } else {
+                if (!open) {
+                    runs.push_back({static_cast<std::uint32_t>(mixed.size()),
+                                    static_cast<std::uint16_t>(first), 0, 1});
+                    open = true;
+                }
+                mixed.insert(mixed.end(), x - first, pixel);
+                runs.back().length = static_cast<std::uint16_t>(runs.back().length + x - first);
             }
         }
         rowRuns.push_back(static_cast<std::uint32_t>(runs.size()));
     }
-    if (fits && runs.size() <= most) {
-        return {width, height, runs, rowRuns};
+    if (fits && packedBytes() <= most) {
+        return {width, height, runs, rowRuns, mixed};
     }
     Raster raster(width, height);
     for (int y = 0; y < height; ++y) {
@@ -303,17 +370,18 @@ Raster Raster::paintedInRuns(int width, int height, const RowPainter& paintRow) 
 // Kept at their size, for a cache counts what they take. What is asked of the pixels is known from
 // the runs.
 Raster::Raster(int width, int height, std::span<const Run> runs,
-               std::span<const std::uint32_t> rowRuns)
+               std::span<const std::uint32_t> rowRuns, std::span<const std::uint32_t> mixed)
     : _width(width), _height(height), _id(nextId()), _packed(true), _runs(runs.begin(), runs.end()),
-      _rowRuns(rowRuns.begin(), rowRuns.end()) {
-    bool opaque = true;
+      _rowRuns(rowRuns.begin(), rowRuns.end()), _mixed(mixed.begin(), mixed.end()) {
+    const auto opaquePixel = [](std::uint32_t pixel) { return pixel >= 0xFF000000; };
+    bool opaque = std::ranges::all_of(_mixed, opaquePixel);
     _inkRows.reserve(static_cast<std::size_t>(height));
     for (int y = 0; y < height; ++y) {
         const std::span<const Run> row = this->runs(y);
         int covered = 0;
         for (const Run& run : row) {
             covered += run.length;
-            opaque = opaque && run.pixel >= 0xFF000000;
+            opaque = opaque && (run.mixed || opaquePixel(run.pixel));
         }
         opaque = opaque && covered == width;
         _inkRows.push_back(row.empty()
@@ -328,14 +396,19 @@ Raster Raster::unpacked() const {
     for (int y = 0; y < _height; ++y) {
         std::uint32_t* row = raster._own.get() + static_cast<std::ptrdiff_t>(y) * _width;
         for (const Run& run : runs(y)) {
-            std::fill_n(row + run.first, run.length, run.pixel);
+            if (run.mixed) {
+                std::copy_n(mixed(run), run.length, row + run.first);
+            } else {
+                std::fill_n(row + run.first, run.length, run.pixel);
+            }
         }
     }
     return raster;
 }
 
 std::size_t Raster::bytes() const {
-    return _packed ? _runs.size() * sizeof(Run) + _rowRuns.size() * sizeof(std::uint32_t)
+    return _packed ? _runs.size() * sizeof(Run) +
+                         (_rowRuns.size() + _mixed.size()) * sizeof(std::uint32_t)
                    : _pixels.size() * sizeof(std::uint32_t);
 }
 
@@ -597,7 +670,9 @@ void blendRow(const std::uint32_t* from, std::uint32_t* out, int count, std::uin
     }
     // The rest one at a time.
     for (; x < count; ++x) {
-        if (from[x] != 0) {
+        if (strength == 255 && from[x] >= 0xFF000000) {
+            out[x] = from[x];
+        } else if (from[x] != 0) {
             const __m128i pixel = _mm_cvtsi32_si128(static_cast<int>(from[x]));
             const __m128i under = _mm_cvtsi32_si128(static_cast<int>(out[x]));
             out[x] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(
@@ -653,9 +728,9 @@ void Canvas::blendWhole(const Raster& source, const Matrix& matrix, double alpha
 }
 
 // A packed picture on whole pixels is painted from its runs: an opaque run is filled, a clear one
-// skipped, and each pixel of a translucent one laid over what is under it as the compositing
-// library lays it, faded first as painting its pixels would fade them. Anything else is painted
-// from its pixels, unpacked.
+// skipped, and each pixel of a translucent one, or of mixed ones, laid over what is under it as the
+// compositing library lays it, faded first as painting its pixels would fade them. Anything else
+// is painted from its pixels, unpacked.
 void Canvas::paintPacked(const Raster& source, const Matrix& matrix, double alpha, const Rect& area,
                          bool turned) {
     cairo_matrix_t place;
@@ -689,6 +764,11 @@ void Canvas::paintPacked(const Raster& source, const Matrix& matrix, double alph
         for (; run != runs.end() && run->first < right; ++run) {
             const int first = std::max<int>(run->first, left);
             const int last = std::min(run->first + run->length, right);
+            if (run->mixed) {
+                blendRow(source.mixed(*run) + (first - run->first), row + first, last - first,
+                         strength);
+                continue;
+            }
             const std::uint32_t pixel = strength == 255 ? run->pixel : faded(run->pixel, strength);
             if (pixel >> 24 == 0xFF) {
                 fillRun(row + first, row + last, pixel);

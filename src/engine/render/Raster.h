@@ -38,16 +38,17 @@ public:
     // what was known of its pixels is forgotten. Its pixels stay as they are.
     void renew();
 
-    // A run of equal pixels, not clear, in a row of a packed raster.
+    // A run of pixels, none clear, in a row of a packed raster: of equal pixels, or of mixed ones,
+    // as the soft edges of art are, kept one by one.
     struct Run {
-        std::uint32_t pixel;
+        std::uint32_t pixel; // of equal pixels; of mixed ones, where they begin in mixed()
         std::uint16_t first;
-        std::uint16_t length;
+        std::uint16_t length : 15;
+        std::uint16_t mixed : 1;
     };
     // A raster painted row by row, `paintRow` filling a clear row of `width` pixels. Its pixels
-    // are kept as runs of equal pixels if that takes less than half the memory, as it does for
-    // flat art. A packed raster has no pixels() of its own: Canvas paints it, and unpacks it where
-    // it must.
+    // are kept as runs if that takes less than half the memory, as it does for flat art. A packed
+    // raster has no pixels() of its own: Canvas paints it, and unpacks it where it must.
     using RowPainter = std::function<void(std::uint32_t* row, int y)>;
     static Raster paintedInRuns(int width, int height, const RowPainter& paintRow);
     bool isPacked() const { return _packed; }
@@ -55,6 +56,8 @@ public:
         return {_runs.data() + _rowRuns[static_cast<std::size_t>(row)],
                 _runs.data() + _rowRuns[static_cast<std::size_t>(row) + 1]};
     }
+    // The pixels of a run of mixed ones.
+    const std::uint32_t* mixed(const Run& run) const { return _mixed.data() + run.pixel; }
     Raster unpacked() const;
     // What its pixels take in memory.
     std::size_t bytes() const;
@@ -93,15 +96,18 @@ public:
     void writePng(const std::string& file) const;
 
 private:
-    Raster(int width, int height, std::span<const Run> runs,
-           std::span<const std::uint32_t> rowRuns);
+    Raster(int width, int height, std::span<const Run> runs, std::span<const std::uint32_t> rowRuns,
+           std::span<const std::uint32_t> mixed);
 
     int _width;
     int _height;
     std::uint64_t _id;
     // Zeroed by the system as its pages are first written, so that a large raster costs little
-    // until it is painted, and that on the thread that paints it.
+    // until it is painted, and that on the thread that paints it. One as large as a screen is
+    // mapped on its own, on large pages where the system has them.
+    bool mapHuge(std::size_t count);
     struct Free {
+        std::size_t mapped; // bytes mapped on their own, or none
         void operator()(std::uint32_t* pixels) const;
     };
     std::unique_ptr<std::uint32_t[], Free> _own;
@@ -113,6 +119,7 @@ private:
     bool _packed = false;
     std::vector<Run> _runs;
     std::vector<std::uint32_t> _rowRuns; // where each row's runs begin, and where the last ends
+    std::vector<std::uint32_t> _mixed;
 };
 
 using RasterPtr = std::shared_ptr<const Raster>;

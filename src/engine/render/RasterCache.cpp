@@ -10,6 +10,9 @@ namespace {
 constexpr std::uint64_t comingBack = 125;
 // A frame makes no more of them than this part of their share.
 constexpr std::size_t madeInAFrame = 16;
+// The kept one that came back in fewest frames is looked for again after so many frames, for
+// looking goes through all of them.
+constexpr std::uint64_t fewestHolds = 25;
 
 } // namespace
 
@@ -47,8 +50,7 @@ bool RasterCache::comesBack(std::uint32_t frames) {
     }
     const Order& kept = _byUse[static_cast<std::size_t>(Keep::WhileItComesBack)];
     while (_comingBackBytes >= _comingBackShare) {
-        // In a frame the kept ones only come back in more frames, and the fewest only grows.
-        if (_fewestKept && *_fewestKept + 2 > frames) {
+        if (_fewestKept && _frame < _fewestKept->until && _fewestKept->frames + 2 > frames) {
             return false;
         }
         // The one that came back in fewest frames, and of those the largest.
@@ -64,10 +66,11 @@ bool RasterCache::comesBack(std::uint32_t frames) {
             }
         }
         if (!fewest || fewestFrames + 2 > frames) {
-            _fewestKept = fewest ? fewestFrames : frames;
+            _fewestKept = Fewest{fewest ? fewestFrames : frames, _frame + fewestHolds};
             return false;
         }
         drop(*fewest);
+        _fewestKept.reset();
     }
     return true;
 }
@@ -107,7 +110,6 @@ void RasterCache::trim(std::size_t limitBytes) {
         _askings.pop_front();
     }
     _comingBackMade = 0;
-    _fewestKept.reset();
     shed(limitBytes);
     ++_frame;
 }
@@ -137,6 +139,7 @@ void RasterCache::clear() {
     _askings.clear();
     _bytes = 0;
     _comingBackBytes = 0;
+    _fewestKept.reset();
 }
 
 } // namespace engine

@@ -54,8 +54,9 @@ public:
     // made and kept if it is asked for again within a few seconds. The pictures so kept hold no
     // more than their share of the cache: when it is full, one that came back in more frames of
     // the last few seconds (by two, so that near equals do not take turns) takes the place of the
-    // kept one that came back in fewest, for it saves more drawing for its bytes. A frame makes
-    // few, so that none is slow for them. A kept one that no longer comes back is dropped.
+    // kept one that came back in fewest, for it saves more drawing for its bytes; that one is
+    // looked for about once a second, not in every frame. A frame makes few, so that none is slow
+    // for them. A kept one that no longer comes back is dropped.
     // `ifItWasAway`: made only for a picture that comes back after frames without it, as one in a
     // loop does, not for one that stays where it is, which is seldom drawn again.
     template <typename Make>
@@ -129,8 +130,14 @@ private:
     std::size_t _comingBackBytes = 0;
     std::size_t _comingBackShare = 0;
     std::size_t _comingBackMade = 0; // in this frame
-    // In how few frames the kept one that came back in fewest did, if this frame has looked.
-    std::optional<std::uint32_t> _fewestKept;
+    // In how few frames the kept one that came back in fewest did, when it was looked for, which
+    // holds for a while: in a frame the kept ones only come back in more frames, and over frames
+    // they come back in fewer only as their frames grow old, which takes seconds.
+    struct Fewest {
+        std::uint32_t frames;
+        std::uint64_t until; // the frame from which it is looked for again
+    };
+    std::optional<Fewest> _fewestKept;
 };
 
 } // namespace engine

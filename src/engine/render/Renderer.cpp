@@ -2,6 +2,7 @@
 
 #include "engine/display/Leaves.h"
 #include "engine/display/Stage.h"
+#include "engine/display/TextField.h"
 #include "engine/render/Compositor.h"
 #include "engine/render/Damage.h"
 #include "engine/render/LeafPainter.h"
@@ -46,7 +47,10 @@ Renderer::Renderer(const Stage& stage) : _stage(stage), _state(std::make_unique<
     resize(static_cast<int>(stage.area().width), static_cast<int>(stage.area().height));
 }
 
-Renderer::~Renderer() = default;
+// Text asked for ahead is drawn with the runtime's fonts.
+Renderer::~Renderer() {
+    dropPaintingAhead();
+}
 
 void Renderer::resize(int width, int height, std::uint32_t* pixels) {
     _state->screen =
@@ -166,9 +170,25 @@ void Renderer::paintAhead(const ArtDefinition& art, const Matrix& toStage) {
     paintArtAhead(art, densityFor(matrix, art.bounds, _view.a), _state->cache);
 }
 
+void Renderer::paintAhead(const TextDefinition& text, const Matrix& toStage) {
+    const TextFieldPtr field = createText(text);
+    const Rect bounds = inkBounds(*field);
+    const Matrix matrix = _view * toStage;
+    if (!matrix.invertible() || !matrix.apply(bounds).overlaps(_state->screen.area())) {
+        return;
+    }
+    paintTextAhead(*field, densityFor(matrix, bounds, _view.a), _state->cache);
+}
+
 void paintAhead(const ArtDefinition& art, const Matrix& toStage) {
     if (Renderer::exists()) {
         Renderer::current().paintAhead(art, toStage);
+    }
+}
+
+void paintAhead(const TextDefinition& text, const Matrix& toStage) {
+    if (Renderer::exists()) {
+        Renderer::current().paintAhead(text, toStage);
     }
 }
 

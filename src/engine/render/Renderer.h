@@ -46,6 +46,7 @@ public:
     // Asks for a picture to be drawn beside the frames, as it would be drawn under `toStage`, if it
     // falls within the picture.
     void paintAhead(const ArtDefinition& art, const Matrix& toStage);
+    void paintAhead(const TextDefinition& text, const Matrix& toStage);
 
     // What the cache of rasters holds, and the most that it may hold, in bytes.
     std::size_t cachedBytes() const;

@@ -4,11 +4,12 @@
 
 namespace games::course1 {
 
-// An endless strip of landscape: two holders show one picture, whose right edge joins its left.
+// An endless strip of landscape: two holders show the pictures of one band, whose right edge joins
+// its left.
 class Band {
 public:
     // `speed` is in units a frame, leftwards, and divides the stage's width.
-    Band(const engine::Node& art, engine::Clip& lead, engine::Clip& follower, int speed);
+    Band(const engine::Container& band, engine::Clip& lead, engine::Clip& follower, int speed);
 
     void step();
 

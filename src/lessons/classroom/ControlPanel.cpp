@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <array>
+
 namespace lessons {
 
 ControlPanel::ControlPanel(engine::Clip& lesson)
@@ -26,6 +28,22 @@ void ControlPanel::show(CourseWord word) {
     }
     showButtons(false);
     _control.show();
+}
+
+void ControlPanel::paintAhead(CourseWord word) const {
+    for (const char* name : {"spell_mc", "word_mc", "describe_mc"}) {
+        _control.clip(name).paintAhead(word.frame());
+    }
+    for (unsigned term = 0; term < CourseWord::termCount; ++term) {
+        termButton(term).paintAhead(word.termFrame(term));
+    }
+    // The buttons, which show once it is taught.
+    const std::array<engine::Node*, 4> buttons{&horn(), &orderButton(), &writeButton(), &eraser()};
+    for (engine::Node* button : buttons) {
+        if (auto* clip = dynamic_cast<engine::Clip*>(button)) {
+            clip->paintAhead(clip->frame());
+        }
+    }
 }
 
 void ControlPanel::showButtons(bool shown) {

@@ -18,6 +18,8 @@ public:
 
     // Shows the character, without the buttons.
     void show(CourseWord word);
+    // Has the pictures that showing the character brings drawn ahead.
+    void paintAhead(CourseWord word) const;
     void showButtons(bool shown);
 
     // Plays the stroke order from its start, in place of a replay.

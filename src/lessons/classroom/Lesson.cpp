@@ -27,6 +27,16 @@ void Lesson::initClassroomLearn() {
     listen({});
     _keys.show("startReadWord", visibleOnly(wordItems("02", "03")), 0);
     _voice.makeGameSound("$_classroomGuideMp3");
+    paintAhead(_words.firstUnread());
+}
+
+// The tile and the board of the character that the child is to choose next are drawn while the
+// child listens, so that no frame waits for them.
+void Lesson::paintAhead(unsigned index) {
+    if (index < CourseWord::perCourse) {
+        _words.paintAhead(index);
+        _board.paintAhead({_chosen.course, index});
+    }
 }
 
 void Lesson::setPaused(bool paused) {
@@ -67,6 +77,7 @@ void Lesson::finishTeaching() {
         badgeKey(_chosen.course, _chosen.index, DataStringType::WordStock_Badge_Read));
     _handlers.onTaught(_chosen.index);
     _words.showContinueIfAllRead();
+    paintAhead(_words.firstUnread());
 }
 
 void Lesson::StopPicMoveCom() {

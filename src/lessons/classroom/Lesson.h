@@ -33,6 +33,7 @@ private:
     };
 
     void initClassroomLearn();
+    void paintAhead(unsigned index);
     void SelectWord(unsigned index);
     void changeWord();
     void finishTeaching();

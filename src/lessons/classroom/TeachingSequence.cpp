@@ -14,6 +14,10 @@ void TeachingSequence::startTeachingHandler(CourseWord word, engine::Callback on
     _onTaught = std::move(onTaught);
     _board.show(word);
     say(word.sound(), [this] {
+        // While the strokes play, what comes after them: the terms on the panel and on the
+        // board's buttons.
+        _panel.paintAhead(_word);
+        _board.paintAhead(_word);
         _board.playStrokes([this] {
             _panel.showTerm(_word, 0, false);
             _panel.slideIn([this] { playTerm(0); });

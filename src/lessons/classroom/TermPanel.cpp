@@ -25,6 +25,15 @@ void TermPanel::showTerm(CourseWord word, unsigned term, bool buttons) {
     nextButton().setVisible(buttons && term + 1 < CourseWord::termCount);
 }
 
+void TermPanel::paintAhead(CourseWord word) const {
+    const engine::Matrix open = _panel.parent()->stageMatrix() *
+                                engine::Matrix::translation({0, openY - _panel.y()}) *
+                                _panel.matrix();
+    for (unsigned term = 0; term < CourseWord::termCount; ++term) {
+        _panel.paintAhead(word.termFrame(term), open);
+    }
+}
+
 void TermPanel::slideIn(engine::Callback onEnd) {
     _panel.show();
     _parabolicCurve.CommonMove(_panel, engine::Property::Y, closedY, openY, slideSeconds,

@@ -17,6 +17,8 @@ public:
     unsigned term() const { return _term; }
     // With buttons, only those that lead somewhere are shown.
     void showTerm(CourseWord word, unsigned term, bool buttons);
+    // Has the character's terms drawn ahead, as they show once the panel is down.
+    void paintAhead(CourseWord word) const;
 
     void slideIn(engine::Callback onEnd);
     void slideOut(engine::Callback onEnd);

@@ -42,6 +42,12 @@ void WordList::showFirstUnread() {
     }
 }
 
+void WordList::paintAhead(unsigned index) const {
+    for (engine::Clip* clip : {&tile(index), &tile(index).clip("_word")}) {
+        clip->paintAhead(clip->frame());
+    }
+}
+
 void WordList::showContinueIfAllRead() {
     continueButton().setVisible(firstUnread() == CourseWord::perCourse);
 }

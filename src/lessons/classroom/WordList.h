@@ -16,12 +16,14 @@ public:
     void showHandler();
     void markChosen(unsigned index);
     void showFirstUnread();
+    // Has a character's tile drawn ahead, before it unlocks.
+    void paintAhead(unsigned index) const;
     void showContinueIfAllRead();
+    // The next to unlock; CourseWord::perCourse when all are read.
+    unsigned firstUnread() const;
 
 private:
     bool isRead(unsigned index) const { return CourseWord{_course, index}.badges().read; }
-    // CourseWord::perCourse when all are read.
-    unsigned firstUnread() const;
 
     engine::Clip& _lesson;
     unsigned _course;

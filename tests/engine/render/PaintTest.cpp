@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using namespace engine;
@@ -48,6 +50,21 @@ TEST(OpaqueCoreTest, IsALargeRectangleOfOpaquePixels) {
     std::ranges::fill(narrow.pixels(), 0xFF000000);
     narrow.pixels()[0] = 0;
     EXPECT_TRUE(narrow.opaqueCore().empty());
+}
+
+TEST(RasterTest, OneAsLargeAsAScreenStartsClearAndKeepsItsPixels) {
+    for (const auto& [width, height] : {std::pair{1365, 769}, {2048, 1024}, {2731, 1537}}) {
+        Raster large(width, height);
+        const std::span<std::uint32_t> pixels = large.pixels();
+        EXPECT_TRUE(std::ranges::all_of(pixels, [](std::uint32_t pixel) { return pixel == 0; }));
+        for (std::size_t n = 0; n < pixels.size(); n += 997) {
+            pixels[n] = static_cast<std::uint32_t>(n);
+        }
+        pixels.back() = 0xFF0000FF;
+        const Raster moved = std::move(large);
+        EXPECT_EQ(moved.pixels()[997 * 1000], 997U * 1000);
+        EXPECT_EQ(moved.pixels().back(), 0xFF0000FFU);
+    }
 }
 
 // Painting what lies under an opaque picture apart gives the pixels of painting every picture

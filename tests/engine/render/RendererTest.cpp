@@ -9,6 +9,8 @@
 #include <cairo.h>
 #include <fmt/core.h>
 
+#include <array>
+
 namespace {
 
 using namespace engine;
@@ -330,6 +332,15 @@ TEST(CanvasTest, APackedPictureIsPaintedAsItsPixels) {
     ASSERT_TRUE(packed.isPacked());
     EXPECT_LT(packed.bytes(), plain.bytes() / 2);
     EXPECT_EQ(packed.ink(), plain.ink());
+    // Its flat parts are kept as runs of equal pixels, its soft edges pixel by pixel.
+    std::array<int, 2> kinds{};
+    for (int y = 0; y < packed.height(); ++y) {
+        for (const Raster::Run& run : packed.runs(y)) {
+            ++kinds.at(run.mixed);
+        }
+    }
+    EXPECT_GT(kinds[0], 0);
+    EXPECT_GT(kinds[1], 0);
 
     constexpr int side = 48;
     // On whole pixels inside and across the edges, with the canvas moved, faded as the compositing
@@ -727,6 +738,95 @@ TEST_F(RendererTest, AFrameAskedForAheadIsDrawnAtTheSizesItShows) {
     shown->child("leaves").setVisible(true);
     renderer().draw();
     EXPECT_EQ(renderer().cachedBytes(), asked);
+    setPaintingThreads(threads);
+}
+
+// A clip that code puts on the stage, or makes jump, asks at its next step for all that begins
+// within reach, not only for what has just come within reach.
+TEST_F(RendererTest, AClipPutOnTheStageAsksForAllThatBeginsWithinReach) {
+    const int threads = paintingThreads();
+    setPaintingThreads(2);
+    for (const bool jumping : {false, true}) {
+        SCOPED_TRACE(jumping);
+        const std::string file = fileOf("soon", jumping);
+        writeDot(file);
+        const auto art = [&file](int size) {
+            return fmt::format(R"({{"type":"art","file":"{}","bounds":[0,0,{},{}]}})", file, size,
+                               size);
+        };
+        const ClipPtr clip = scene({art(100), art(120), R"({"type":"clip","frames":30,
+            "stops":[30],"tracks":[{"def":0,"first":5,"x":300},{"def":1,"first":25,"x":300}]})"});
+        if (jumping) {
+            clip->gotoAndPlay(20);
+        }
+        renderer().draw();
+        const std::size_t before = renderer().cachedBytes();
+        tick();
+        const std::size_t asked = renderer().cachedBytes();
+        EXPECT_GT(asked, before);
+        for (int step = 0; step < 4; ++step) {
+            renderer().draw();
+            tick();
+        }
+        renderer().draw();
+        EXPECT_EQ(renderer().cachedBytes(), asked);
+        clip->removeFromParent();
+        finishPainting();
+    }
+    setPaintingThreads(threads);
+}
+
+// A hidden clip is not drawn, so that asking for its own frame asks for what it holds now; a
+// shown one's frame is drawn already.
+TEST_F(RendererTest, AHiddenClipAskedForItsFrameHasItsPicturesDrawnAhead) {
+    const int threads = paintingThreads();
+    setPaintingThreads(2);
+    for (const bool hidden : {true, false}) {
+        SCOPED_TRACE(hidden);
+        const std::string file = fileOf("held", hidden);
+        writeDot(file);
+        const ClipPtr clip =
+            scene({fmt::format(R"({{"type":"art","file":"{}","bounds":[0,0,100,100]}})", file),
+                   R"({"type":"clip",
+            "frames":1,"tracks":[{"def":0,"x":300}]})"});
+        clip->setVisible(!hidden);
+        renderer().draw();
+        const std::size_t before = renderer().cachedBytes();
+        clip->paintAhead(1);
+        EXPECT_EQ(renderer().cachedBytes() > before, hidden);
+        clip->setVisible(true);
+        renderer().draw();
+        finishPainting();
+    }
+    setPaintingThreads(threads);
+}
+
+// Text asked for ahead is drawn on the painting threads, as drawing it at once draws it.
+TEST_F(RendererTest, TextAskedForAheadDrawsAsTextDrawnAtOnce) {
+    const int threads = paintingThreads();
+    setPaintingThreads(2);
+    const ClipPtr clip = scene({R"({"type":"text","text":"大 ma","size":40,"color":"#204080",
+        "bounds":[0,0,160,60],"outline":["#FFFFFF",3]})",
+                                R"({"type":"clip","frames":2,"stops":[1],
+        "tracks":[{"def":0,"first":2,"x":300,"y":300}]})"});
+    std::vector<std::vector<std::uint32_t>> shown;
+    for (const bool ahead : {true, false}) {
+        SCOPED_TRACE(ahead);
+        clip->gotoAndStop(1);
+        // A change of size empties the cache.
+        renderer().resize(100, 100);
+        renderer().resize(1024, 768);
+        renderer().draw();
+        const std::size_t before = renderer().cachedBytes();
+        if (ahead) {
+            clip->paintAhead(2);
+        }
+        EXPECT_EQ(renderer().cachedBytes() > before, ahead);
+        clip->gotoAndStop(2);
+        shown.push_back(picture());
+    }
+    EXPECT_EQ(shown[0], shown[1]);
+    EXPECT_NE(shown[0], (std::vector<std::uint32_t>(shown[0].size(), shown[0][0])));
     setPaintingThreads(threads);
 }
 

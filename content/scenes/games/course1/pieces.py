@@ -56,6 +56,9 @@ def card(on_stem: bool = False) -> Clip:
         clip.add(_stem())
     acting = Motion().key(1, scale=1).key(_CLICK, "hold", scale=1.08).key(_WRONG, "hold", scale=1)
     acting += motions.hop(22, _RIGHT, 12, times=2) + motions.shake(10, _WRONG, 11)
+    if not on_stem:
+        # It moves as one by whole units, so that the glow of the focused card is made once.
+        acting = motions.on_whole_units(acting, "x", "y")
     clip.add(_cell(SHINE), motion=acting)
     clip.add(_cell(GO, WHITE), first=_CLICK, last=_RIGHT - 1, motion=acting)
     clip.add(_cell(TOOL, WHITE), first=_RIGHT, last=_WRONG - 1, motion=acting)

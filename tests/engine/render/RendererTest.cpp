@@ -52,10 +52,35 @@ protected:
     static std::string fileOf(const char* name, int run) {
         return fmt::format("{}{}.svg", name, run);
     }
+    // A picture of `file`, `size` units square, at `x`.
+    static std::string artOf(const std::string& file, int size, int x = 0) {
+        return fmt::format(R"({{"type":"art","file":"{}","bounds":[{},0,{},{}]}})", file, x, size,
+                           size);
+    }
+    // The painting threads as they were before a test, however it ends.
+    class PaintingThreadsKept {
+    public:
+        PaintingThreadsKept() : _threads(paintingThreads()) {}
+        explicit PaintingThreadsKept(int threads) : PaintingThreadsKept() {
+            setPaintingThreads(threads);
+        }
+        PaintingThreadsKept(const PaintingThreadsKept&) = delete;
+        PaintingThreadsKept& operator=(const PaintingThreadsKept&) = delete;
+        ~PaintingThreadsKept() { setPaintingThreads(_threads); }
+
+    private:
+        int _threads;
+    };
     // A green dot that fills its picture.
     void writeDot(const std::string& file) const {
         write(file, R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 9 9">
                        <circle cx="4" cy="4" r="4" fill="green"/></svg>)");
+    }
+    // A dot of a run's own, by the name of its file.
+    std::string dotOf(const char* name, int run) const {
+        std::string file = fileOf(name, run);
+        writeDot(file);
+        return file;
     }
 
     ShapePtr _square = Shape::rectangle({100, 100, 100, 100}, {blue});
@@ -578,7 +603,7 @@ TEST_F(RendererTest, AFadedGroupPaintedAgainWhereItsInsideChangedHasThePixelsOfP
 
 // Pictures drawn beside the drawing thread look, and fail, as those drawn on it one by one.
 TEST_F(RendererTest, PicturesThatCannotBeDrawnAreReportedInTheOrderAskedForOnAnyThreads) {
-    const int threads = paintingThreads();
+    const PaintingThreadsKept kept;
     std::vector<std::vector<std::uint32_t>> pictures;
     for (const int count : {0, 4}) {
         SCOPED_TRACE(count);
@@ -586,10 +611,7 @@ TEST_F(RendererTest, PicturesThatCannotBeDrawnAreReportedInTheOrderAskedForOnAny
         const auto file = [count](const char* name) { return fileOf(name, count); };
         writeDot(file("dot"));
         write(file("broken"), "<svg");
-        const auto art = [&](const char* name, int x) {
-            return fmt::format(R"({{"type":"art","file":"{}","bounds":[{},0,80,80]}})", file(name),
-                               x);
-        };
+        const auto art = [&](const char* name, int x) { return artOf(file(name), 80, x); };
         const ClipPtr shown = scene({art("missing", 0), art("dot", 100), art("broken", 200),
                                      art("dot", 300), R"({"type":"clip","frames":1,"tracks":[
                                      {"def":0},{"def":1},{"def":2},{"def":3}]})"});
@@ -599,7 +621,6 @@ TEST_F(RendererTest, PicturesThatCannotBeDrawnAreReportedInTheOrderAskedForOnAny
                                          testing::HasSubstr(file("broken"))));
         shown->removeFromParent();
     }
-    setPaintingThreads(threads);
     EXPECT_TRUE(pictures.front() == pictures.back());
     EXPECT_FALSE(pictures.front() == picture());
 }
@@ -661,7 +682,7 @@ TEST_F(RendererTest, APicturesClearMarginsDoNoDamage) {
 // A playing clip asks for the pictures of what it comes to a few frames ahead: the frames show
 // the same pixels, and fail the same way, as when each picture is drawn in the frame that shows it.
 TEST_F(RendererTest, WhatAClipComesToIsDrawnAheadAsItWouldBeWhenShown) {
-    const int threads = paintingThreads();
+    const PaintingThreadsKept kept;
     struct Run {
         std::vector<std::vector<std::uint32_t>> frames;
         std::vector<std::size_t> cached;
@@ -673,9 +694,7 @@ TEST_F(RendererTest, WhatAClipComesToIsDrawnAheadAsItWouldBeWhenShown) {
         setPaintingThreads(count);
         const auto file = [count](const char* name) { return fileOf(name, count); };
         writeDot(file("ball"));
-        const auto art = [&](const char* name) {
-            return fmt::format(R"({{"type":"art","file":"{}","bounds":[0,0,80,80]}})", file(name));
-        };
+        const auto art = [&](const char* name) { return artOf(file(name), 80); };
         // The ball growing, then turned inside a clip that fades in and grows until it shows,
         // then a picture that cannot be drawn.
         const ClipPtr shown =
@@ -697,7 +716,6 @@ TEST_F(RendererTest, WhatAClipComesToIsDrawnAheadAsItWouldBeWhenShown) {
         _faults.clear();
         shown->removeFromParent();
     }
-    setPaintingThreads(threads);
     const Run& once = runs.front();
     const Run& ahead = runs.back();
     for (std::size_t frame = 0; frame < once.frames.size(); ++frame) {
@@ -721,8 +739,7 @@ TEST_F(RendererTest, WhatAClipComesToIsDrawnAheadAsItWouldBeWhenShown) {
 // Code that knows where a clip goes next asks for that frame's pictures, hidden ones too, and the
 // frame then finds them drawn at the sizes it shows them.
 TEST_F(RendererTest, AFrameAskedForAheadIsDrawnAtTheSizesItShows) {
-    const int threads = paintingThreads();
-    setPaintingThreads(2);
+    const PaintingThreadsKept kept(2);
     writeDot("leaf.svg");
     const ClipPtr shown =
         scene({R"({"type":"art","file":"leaf.svg","bounds":[0,0,100,100]})",
@@ -738,23 +755,17 @@ TEST_F(RendererTest, AFrameAskedForAheadIsDrawnAtTheSizesItShows) {
     shown->child("leaves").setVisible(true);
     renderer().draw();
     EXPECT_EQ(renderer().cachedBytes(), asked);
-    setPaintingThreads(threads);
 }
 
 // A clip that code puts on the stage, or makes jump, asks at its next step for all that begins
 // within reach, not only for what has just come within reach.
 TEST_F(RendererTest, AClipPutOnTheStageAsksForAllThatBeginsWithinReach) {
-    const int threads = paintingThreads();
-    setPaintingThreads(2);
+    const PaintingThreadsKept kept(2);
     for (const bool jumping : {false, true}) {
         SCOPED_TRACE(jumping);
-        const std::string file = fileOf("soon", jumping);
-        writeDot(file);
-        const auto art = [&file](int size) {
-            return fmt::format(R"({{"type":"art","file":"{}","bounds":[0,0,{},{}]}})", file, size,
-                               size);
-        };
-        const ClipPtr clip = scene({art(100), art(120), R"({"type":"clip","frames":30,
+        const std::string file = dotOf("soon", jumping);
+        const ClipPtr clip =
+            scene({artOf(file, 100), artOf(file, 120), R"({"type":"clip","frames":30,
             "stops":[30],"tracks":[{"def":0,"first":5,"x":300},{"def":1,"first":25,"x":300}]})"});
         if (jumping) {
             clip->gotoAndPlay(20);
@@ -773,21 +784,16 @@ TEST_F(RendererTest, AClipPutOnTheStageAsksForAllThatBeginsWithinReach) {
         clip->removeFromParent();
         finishPainting();
     }
-    setPaintingThreads(threads);
 }
 
 // A hidden clip is not drawn, so that asking for its own frame asks for what it holds now; a
 // shown one's frame is drawn already.
 TEST_F(RendererTest, AHiddenClipAskedForItsFrameHasItsPicturesDrawnAhead) {
-    const int threads = paintingThreads();
-    setPaintingThreads(2);
+    const PaintingThreadsKept kept(2);
     for (const bool hidden : {true, false}) {
         SCOPED_TRACE(hidden);
-        const std::string file = fileOf("held", hidden);
-        writeDot(file);
-        const ClipPtr clip =
-            scene({fmt::format(R"({{"type":"art","file":"{}","bounds":[0,0,100,100]}})", file),
-                   R"({"type":"clip",
+        const std::string file = dotOf("held", hidden);
+        const ClipPtr clip = scene({artOf(file, 100), R"({"type":"clip",
             "frames":1,"tracks":[{"def":0,"x":300}]})"});
         clip->setVisible(!hidden);
         renderer().draw();
@@ -798,13 +804,11 @@ TEST_F(RendererTest, AHiddenClipAskedForItsFrameHasItsPicturesDrawnAhead) {
         renderer().draw();
         finishPainting();
     }
-    setPaintingThreads(threads);
 }
 
 // Text asked for ahead is drawn on the painting threads, as drawing it at once draws it.
 TEST_F(RendererTest, TextAskedForAheadDrawsAsTextDrawnAtOnce) {
-    const int threads = paintingThreads();
-    setPaintingThreads(2);
+    const PaintingThreadsKept kept(2);
     const ClipPtr clip = scene({R"({"type":"text","text":"大 ma","size":40,"color":"#204080",
         "bounds":[0,0,160,60],"outline":["#FFFFFF",3]})",
                                 R"({"type":"clip","frames":2,"stops":[1],
@@ -827,13 +831,11 @@ TEST_F(RendererTest, TextAskedForAheadDrawsAsTextDrawnAtOnce) {
     }
     EXPECT_EQ(shown[0], shown[1]);
     EXPECT_NE(shown[0], (std::vector<std::uint32_t>(shown[0].size(), shown[0][0])));
-    setPaintingThreads(threads);
 }
 
 // What the cache drops before it is needed is not drawn, or is let go once it is.
 TEST_F(RendererTest, APictureAskedForAheadAndNotNeededIsLetGo) {
-    const int threads = paintingThreads();
-    setPaintingThreads(2);
+    const PaintingThreadsKept kept(2);
     write("wide.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 9 9">
                          <rect width="9" height="9" fill="green"/></svg>)");
     for (const int pictures : {1, 12}) {
@@ -852,7 +854,6 @@ TEST_F(RendererTest, APictureAskedForAheadAndNotNeededIsLetGo) {
         EXPECT_TRUE(
             std::ranges::all_of(asked, [](const auto& raster) { return raster.expired(); }));
     }
-    setPaintingThreads(threads);
 }
 
 } // namespace
